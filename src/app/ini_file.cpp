@@ -1,0 +1,316 @@
+#include "app/ini_file.h"
+
+#include "common/binary_io.h"
+#include "common/text_codec.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace kvx {
+
+namespace {
+
+std::string_view trim(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n'))
+        --e;
+    return s.substr(b, e - b);
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool IniFile::ParseInteger(std::string_view text, std::int32_t& value)
+{
+    text = trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    std::int32_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size())
+        return false;
+    value = v;
+    return true;
+}
+
+bool IniFile::ParseFloat(std::string_view text, double& value)
+{
+    std::string t(trim(text));
+    if (!t.empty() && t.front() == '+')
+        t.erase(0, 1);
+    std::size_t separators = 0;
+    for (char& c : t) {
+        if (c == ',')
+            c = '.';
+        if (c == '.')
+            ++separators;
+    }
+    if (t.empty() || separators > 1)
+        return false;
+    double v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+std::string IniFile::FormatFloat(double value)
+{
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc())
+        return "0";
+    return std::string(buf, p);
+}
+
+void IniFile::LoadFromString(std::string_view text)
+{
+    sections_.clear();
+    modified_ = false;
+    sections_.push_back(Section{});  // lines before the first header
+    Section* current = &sections_.back();
+
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+
+        const std::string_view t = trim(raw);
+        if (t.size() >= 2 && t.front() == '[' && t.find(']') != std::string_view::npos) {
+            const std::string_view name = trim(t.substr(1, t.find(']') - 1));
+            if (Section* s = findSection(name)) {
+                current = s;
+            } else {
+                sections_.push_back(Section{std::string(name), true, {}});
+                current = &sections_.back();
+            }
+            continue;
+        }
+        const std::size_t eq = t.find('=');
+        const bool comment = !t.empty() && (t.front() == ';' || t.front() == '#');
+        if (!comment && eq != std::string_view::npos && !trim(t.substr(0, eq)).empty()) {
+            const std::string_view key = trim(t.substr(0, eq));
+            bool duplicate = false;
+            for (const Line& l : current->lines)
+                if (l.isKey && sameName(l.key, key))
+                    duplicate = true;
+            if (!duplicate) {
+                current->lines.push_back(Line{true, std::string(key), std::string(trim(t.substr(eq + 1)))});
+                continue;
+            }
+        }
+        current->lines.push_back(Line{false, {}, std::string(raw)});
+    }
+}
+
+bool IniFile::LoadFromFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) {
+        LoadFromString({});
+        return false;
+    }
+    const std::string text = toUtf8Detect(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    LoadFromString(text);
+    return true;
+}
+
+std::string IniFile::ToString() const
+{
+    std::string out;
+    for (const Section& s : sections_) {
+        if (s.header)
+            out += "[" + s.name + "]\n";
+        for (const Line& l : s.lines) {
+            if (l.isKey)
+                out += l.key + "=" + l.value + "\n";
+            else
+                out += l.value + "\n";
+        }
+    }
+    return out;
+}
+
+bool IniFile::SaveToFile(const std::string& path) const
+{
+    return writeFileAtomic(path, std::string_view(ToString()));
+}
+
+const IniFile::Section* IniFile::findSection(std::string_view name) const
+{
+    for (const Section& s : sections_)
+        if (s.header && sameName(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+IniFile::Section* IniFile::findSection(std::string_view name)
+{
+    for (Section& s : sections_)
+        if (s.header && sameName(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+const IniFile::Line* IniFile::findKey(std::string_view section, std::string_view key) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return nullptr;
+    for (const Line& l : s->lines)
+        if (l.isKey && sameName(l.key, key))
+            return &l;
+    return nullptr;
+}
+
+bool IniFile::SectionExists(std::string_view section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const
+{
+    return findKey(section, key) != nullptr;
+}
+
+std::vector<std::string> IniFile::ReadSections() const
+{
+    std::vector<std::string> names;
+    for (const Section& s : sections_)
+        if (s.header)
+            names.push_back(s.name);
+    return names;
+}
+
+std::vector<std::string> IniFile::ReadSection(std::string_view section) const
+{
+    std::vector<std::string> keys;
+    if (const Section* s = findSection(section))
+        for (const Line& l : s->lines)
+            if (l.isKey)
+                keys.push_back(l.key);
+    return keys;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
+{
+    const Line* l = findKey(section, key);
+    return l ? l->value : std::string(def);
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
+{
+    const Line* l = findKey(section, key);
+    std::int32_t v = def;
+    if (l && ParseInteger(l->value, v))
+        return v;
+    return def;
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const
+{
+    const Line* l = findKey(section, key);
+    double v = def;
+    if (l && ParseFloat(l->value, v))
+        return v;
+    return def;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    modified_ = true;
+    Section* s = findSection(section);
+    if (!s) {
+        sections_.push_back(Section{std::string(section), true, {}});
+        s = &sections_.back();
+    }
+    std::size_t lastKey = 0;
+    bool anyKey = false;
+    for (std::size_t i = 0; i < s->lines.size(); ++i) {
+        Line& l = s->lines[i];
+        if (!l.isKey)
+            continue;
+        if (sameName(l.key, key)) {
+            l.value = std::string(value);
+            return;
+        }
+        lastKey = i;
+        anyKey = true;
+    }
+    const auto at = anyKey ? s->lines.begin() + static_cast<std::ptrdiff_t>(lastKey + 1) : s->lines.begin();
+    s->lines.insert(at, Line{true, std::string(key), std::string(value)});
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void IniFile::WriteFloat(std::string_view section, std::string_view key, double value)
+{
+    WriteString(section, key, FormatFloat(value));
+}
+
+void IniFile::DeleteKey(std::string_view section, std::string_view key)
+{
+    Section* s = findSection(section);
+    if (!s)
+        return;
+    for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
+        if (it->isKey && sameName(it->key, key)) {
+            s->lines.erase(it);
+            modified_ = true;
+            return;
+        }
+    }
+}
+
+void IniFile::EraseSection(std::string_view section)
+{
+    for (auto it = sections_.begin(); it != sections_.end(); ++it) {
+        if (it->header && sameName(it->name, section)) {
+            sections_.erase(it);
+            modified_ = true;
+            return;
+        }
+    }
+}
+
+}  // namespace kvx
