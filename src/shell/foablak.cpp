@@ -165,11 +165,13 @@ TFoablak::TFoablak(const QString& programAllomany, const QStringList& args, plat
     connect(&sz, &SzelvenyVezerlo::teljesVariacio, this, &TFoablak::SetStatusPanel2);
     VariacioVezerloBekotese();
     uzenetekAllapot().Tulajdonos = this;
+    kvx::ElolKovetes();
     // Until a file says otherwise, the variation is this program's, of today.
     kvx::VersionBeallitas(kvx::Program::aktualis().VariacioAllomany);
     // The windows made from here on find the placement service through
     // their parent, this window.
-    new kvx::AblakElhelyezes(this);
+    auto* elhelyezes = new kvx::AblakElhelyezes(this);
+    connect(elhelyezes, &kvx::AblakElhelyezes::foablakKeretezve, this, &TFoablak::FoszelvenyElhelyezes);
     FormCreate(programAllomany, args);
 }
 
@@ -1025,9 +1027,14 @@ void TFoablak::WindowPosChanging()
 {
     const QRect most = frameGeometry();
     const std::optional<QRect> elozo = kovetesHely_;
+    const QMargins keret(geometry().left() - most.left(), geometry().top() - most.top(),
+                         most.right() - geometry().right(), most.bottom() - geometry().bottom());
+    const QMargins elozoKeret = std::exchange(kovetesKeret_, keret);
     kovetesHely_ = most;
-    if (!elozo || QCoreApplication::closingDown() || mainState().Kilepes || !szelvenyek().Foszelveny ||
-        !isVisible() || !isEnabled())
+    // The windows follow the user's move of the main window, not the
+    // window manager framing it, nor the placement fitting it on the screen.
+    if (!elozo || keret != elozoKeret || kvx::ElhelyezesAlatt(this) || QCoreApplication::closingDown() ||
+        mainState().Kilepes || !szelvenyek().Foszelveny || !isVisible() || !isEnabled())
         return;
     std::vector<QWidget*> ablakok;
     std::vector<KovetoAblak> helyek;

@@ -17,6 +17,7 @@
 #include "app/ui/qt_nyelv.h"
 #include "app/ui/uzenetek.h"
 #include "common/binary_io.h"
+#include "platform/ablakkezelo.h"
 #include "platform/instance.h"
 #include "variation/variation_file.h"
 
@@ -103,6 +104,9 @@ int KavarexFuttatas(Program& program, int& argc, char** argv)
     // A write past a file-size limit fails like a full disk: its message,
     // the old file intact, no temporary file left.
     FajlmeretJelzesKikapcsolasa();
+    // Where its windows stand is part of how the program works: in a
+    // Wayland session it runs on X11, through XWayland.
+    platform::PlatformValasztas();
     KavarexApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavarex Personal"));
     // Qt's own dialogs speak Hungarian like the rest, whatever the session's language.

@@ -14,9 +14,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ablakkezelo.h"
 
 namespace kvx {
 
@@ -28,6 +31,12 @@ constexpr char kElhelyezve[] = "kvxElhelyezve";
 constexpr char kFigyelve[] = "kvxFigyelve";
 // Set while the service itself moves or resizes a window.
 constexpr char kElhelyezes[] = "kvxElhelyezes";
+// The frame the last placement gave a window (screen coordinates), and the
+// frame margins it was placed with.
+constexpr char kTerv[] = "kvxTerv";
+constexpr char kTervKeret[] = "kvxTervKeret";
+// The main window's frame when the window was placed by its measures.
+constexpr char kFoKeret[] = "kvxFoKeret";
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -43,16 +52,22 @@ QRect kepernyoMunkaTerulete(const QWidget* w)
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// The frame's margins around the client area. A window not yet shown has
-// no frame of its own yet: it will get one like the main window's.
-QMargins keretMargok(const QWidget* ablak, const QWidget* foablak)
+// The frame a window manager has drawn around the window's client area;
+// none before it has (or without a window manager). A hidden window keeps
+// the frame it had: it gets the same one when it shows again.
+QMargins sajatKeret(const QWidget* w)
 {
-    const QWidget* w = ablak->isVisible() && ablak->frameGeometry() != ablak->geometry() ? ablak : foablak;
-    if (!w)
-        return {};
     const QRect k = w->frameGeometry();
     const QRect g = w->geometry();
     return {g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom()};
+}
+
+// The frame's margins around the client area. A window not yet framed will
+// get one like the main window's.
+QMargins keretMargok(const QWidget* ablak, const QWidget* foablak)
+{
+    const QMargins m = sajatKeret(ablak);
+    return m.isNull() && foablak ? sajatKeret(foablak) : m;
 }
 
 // The buttons of a window in screen coordinates, as far as they are in
@@ -76,6 +91,19 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
 
 bool felul(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+QList<int> keretKep(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
+
+// The frame's corner goes where the plan puts it: the window is placed by
+// its client area, around which the window manager draws the frame. Before
+// the window manager has told the frame, `m` is the main window's, and the
+// window is placed again with its own once it is known (see eventFilter).
+void kliensHelyre(QWidget* w, const QPoint& keretSarok, const QMargins& m)
+{
+    const QPoint kliens = keretSarok + QPoint(m.left(), m.top());
+    if (w->geometry().topLeft() != kliens)
+        w->setGeometry(QRect(kliens, w->size()));
+}
+
 void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& munka)
 {
     const QSize meret(t.Width - m.left() - m.right(), t.Height - m.top() - m.bottom());
@@ -87,9 +115,25 @@ void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& mun
     // stays on the work area.
     const int fw = w->width() + m.left() + m.right();
     const int fh = w->height() + m.top() + m.bottom();
-    w->move(std::clamp(t.Left, munka.left(), std::max(munka.left(), munka.right() + 1 - fw)),
-            std::clamp(t.Top, munka.top(), std::max(munka.top(), munka.bottom() + 1 - fh)));
+    const QPoint sarok(std::clamp(t.Left, munka.left(), std::max(munka.left(), munka.right() + 1 - fw)),
+                       std::clamp(t.Top, munka.top(), std::max(munka.top(), munka.bottom() + 1 - fh)));
+    kliensHelyre(w, sarok, m);
+    w->setProperty(kTerv, QRect(sarok, QSize(fw, fh)));
+    w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
     w->setProperty(kElhelyezes, false);
+}
+
+// A window may come in front unless a question is open that it would
+// cover: one that stands over the window itself goes along with it.
+bool elolreJohet(const QWidget* w)
+{
+    const QWidget* modalis = QApplication::activeModalWidget();
+    if (!modalis || !modalis->isVisible())
+        return true;
+    for (const QWidget* m = modalis; m; m = m->parentWidget())
+        if (m == w)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -97,6 +141,7 @@ void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& mun
 AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foablak_(foablak)
 {
     setObjectName(QStringLiteral("AblakElhelyezes"));
+    foablak_->installEventFilter(this);
 }
 
 AblakElhelyezes* AblakElhelyezes::Keres(const QWidget* ablak)
@@ -129,18 +174,108 @@ QSize AblakElhelyezes::LegnagyobbMeret(const QWidget* ablak) const
 
 bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == foablak_) {
+        foablakEsemeny(e);
+        return QObject::eventFilter(o, e);
+    }
+    if (!o->isWidgetType())
+        return QObject::eventFilter(o, e);
+    auto* w = static_cast<QWidget*>(o);
     // A window that grew out of its place after it was placed (its content
     // arrived, a longer text) goes back on the area.
-    if (e->type() == QEvent::Resize && o->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::Resize) {
         if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(w->frameGeometry()))
             QTimer::singleShot(0, w, [this, w] {
                 if (w->isVisible() && !AblakTerulet().contains(w->frameGeometry()))
                     Elhelyez(w);
             });
     }
+    // The window manager has framed the window, with a frame other than the
+    // one it was placed with: the frame goes where the plan put it. Only
+    // that once: a later move is the user's.
+    if (e->type() == QEvent::Move && w->isVisible() && !w->property(kElhelyezes).toBool()) {
+        const QVariant terv = w->property(kTerv);
+        const QMargins m = sajatKeret(w);
+        if (terv.isValid() && !m.isNull()) {
+            w->setProperty(kTerv, QVariant());
+            if (w->property(kTervKeret).value<QList<int>>() != keretKep(m)) {
+                w->setProperty(kElhelyezes, true);
+                kliensHelyre(w, terv.toRect().topLeft(), m);
+                w->setProperty(kElhelyezes, false);
+            }
+        }
+    }
     return QObject::eventFilter(o, e);
 }
+
+void AblakElhelyezes::foablakEsemeny(QEvent* e)
+{
+    if (e->type() == QEvent::Show) {
+        // The windows shown before the main window are transient for it,
+        // but the window manager put it, mapped last, over them.
+        QTimer::singleShot(0, this, &AblakElhelyezes::ElolreHozas);
+        return;
+    }
+    if (e->type() != QEvent::Move && e->type() != QEvent::Resize)
+        return;
+    if (!foablak_->isVisible() || foablak_->property(kElhelyezes).toBool())
+        return;
+    const QMargins m = sajatKeret(foablak_);
+    if (m.isNull() || m == foKeret_)
+        return;
+    // The window manager has just framed the main window: with its frame it
+    // stays on the work area, and the windows placed by its measures before
+    // are placed by the true ones.
+    foKeret_ = m;
+    QTimer::singleShot(0, this, [this] {
+        FoablakIllesztes();
+        const QVariant most = QVariant::fromValue(keretKep(foKeret_));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != foablak_ && w->isVisible() && programAblak(w) && w->property(kElhelyezve).toBool() &&
+                w->property(kFoKeret) != most)
+                Elhelyez(w);
+        emit foablakKeretezve();
+        ElolreHozas();
+    });
+}
+
+void AblakElhelyezes::FoablakIllesztes()
+{
+    const QMargins m = keretMargok(foablak_, foablak_);
+    const QRect munka = MunkaTerulet();
+    const QRect k = foablak_->frameGeometry();
+    if (munka.contains(k))
+        return;
+    const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
+    const QPoint sarok(std::clamp(k.left(), munka.left(), munka.right() + 1 - keret.width()),
+                       std::clamp(k.top(), munka.top(), munka.bottom() + 1 - keret.height()));
+    foablak_->setProperty(kElhelyezes, true);
+    foablak_->setGeometry(QRect(sarok + QPoint(m.left(), m.top()),
+                                keret.shrunkBy(m).expandedTo(foablak_->minimumSize())));
+    foablak_->setProperty(kElhelyezes, false);
+}
+
+void AblakElhelyezes::ElolreHozas()
+{
+    // The program's other windows in front of the main window, a question
+    // in front of them all.
+    std::vector<QWidget*> modalisak;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == foablak_ || !w->isVisible() || !programAblak(w))
+            continue;
+        // Shown before the main window, it was taken for a window of its own.
+        if (QWindow* h = w->windowHandle())
+            platform::TartozasMegerositese(h);
+        if (w->isModal() || w == QApplication::activeModalWidget())
+            modalisak.push_back(w);
+        else
+            w->raise();
+    }
+    for (QWidget* w : modalisak)
+        w->raise();
+}
+
+bool ElhelyezesAlatt(const QWidget* ablak) { return ablak && ablak->property(kElhelyezes).toBool(); }
 
 int AblakElhelyezes::KepernyoMagassag() const
 {
@@ -211,9 +346,19 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         // As high as the area (its numbers scroll beyond): a little higher
         // up then, so that its bottom stays on the screen.
         const QRect a = AblakTerulet();
-        t.Top = std::max(a.top(), std::min(t.Top, a.bottom() + 1 - ablak->frameGeometry().height()));
-        if (ablak->pos() != QPoint(t.Left, t.Top))
-            ablak->move(t.Left, t.Top);
+        const QMargins m = keretMargok(ablak, foablak_);
+        t.Top = std::max(a.top(), std::min(t.Top, a.bottom() + 1 - (ablak->height() + m.top() + m.bottom())));
+        ablak->setProperty(kElhelyezes, true);
+        kliensHelyre(ablak, QPoint(t.Left, t.Top), m);
+        ablak->setProperty(kTerv, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)));
+        ablak->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
+        ablak->setProperty(kElhelyezes, false);
+        ablak->setProperty(kElhelyezve, true);
+        ablak->setProperty(kFoKeret, QVariant::fromValue(keretKep(sajatKeret(foablak_))));
+        if (!ablak->property(kFigyelve).toBool()) {
+            ablak->setProperty(kFigyelve, true);
+            ablak->installEventFilter(this);
+        }
         return;
     }
     if (ablak->layout())
@@ -263,13 +408,17 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const bool elso = elolrol || !ablak->property(kElhelyezve).toBool();
     const Elhelyezes e = AblakHelyeAtrendezessel(fajta, k, most, elso, most.Width, most.Height);
     ablak->setProperty(kElhelyezve, true);
+    const QVariant foKeret = QVariant::fromValue(keretKep(sajatKeret(foablak_)));
+    ablak->setProperty(kFoKeret, foKeret);
     alkalmaz(ablak, e.Hely, m, terulet);
     // The open windows that make room for it.
-    for (const auto& [i, hely] : e.Kiteresek)
+    for (const auto& [i, hely] : e.Kiteresek) {
+        nyitott[i]->setProperty(kFoKeret, foKeret);
         alkalmaz(nyitott[i], hely, keretMargok(nyitott[i], foablak_), terulet);
+    }
     // The window just placed is in front: where it had to lie over another,
-    // its own buttons are in sight.
-    if (ablak->isVisible())
+    // its own buttons are in sight. Never over an open question, though.
+    if (ablak->isVisible() && elolreJohet(ablak))
         ablak->raise();
 }
 

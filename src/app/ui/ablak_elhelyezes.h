@@ -3,6 +3,7 @@
 // child. A secondary window asks it for its place when it shows; the
 // service measures the main window, its toolbar band and every other open
 // window, and applies what app/window_placement.* computes.
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QScrollArea>
@@ -49,13 +50,32 @@ public:
     int KepernyoMagassag() const;
     int StatusSorMagassag() const;
 
+    // The main window with its frame on the work area (the window manager
+    // frames it around the size it was given).
+    void FoablakIllesztes();
+    // The program's other windows in front of the main window, an open
+    // question in front of them all.
+    void ElolreHozas();
+
+signals:
+    // The window manager has framed the main window: what was placed by
+    // its measures before is placed by the true ones.
+    void foablakKeretezve();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void foablakEsemeny(QEvent* e);
+
     QMainWindow* foablak_;
     std::optional<QRect> munkaTerulet_;
+    // The main window's frame as the window manager last drew it.
+    QMargins foKeret_;
 };
+
+// The service is moving or sizing the window now (not its user).
+bool ElhelyezesAlatt(const QWidget* ablak);
 
 // A scroll area that asks for its content's full size: its window shows the
 // content whole where the screen has room, and may be made smaller by the

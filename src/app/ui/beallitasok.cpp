@@ -81,7 +81,6 @@ TBeallitasok::TBeallitasok(QWidget* parent) : QDialog(parent)
 void TBeallitasok::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Program beállítások"));
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* fo = new QVBoxLayout(this);
     Lapok = new QTabWidget(this);
     Lapok->setObjectName(QStringLiteral("PageControl1"));

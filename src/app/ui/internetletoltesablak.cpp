@@ -22,7 +22,7 @@ void TInternetLetoltesAblak::FormCreate(double meretSzorzo)
     // off rather than blocked: a modal window would make the window system
     // drop the main window's close box, and closing the program is how the
     // user may also stop a download.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::NonModal);
     QFont f(QStringLiteral("Tahoma"));
     const double szorzo = meretSzorzo > 1.0 ? std::round(meretSzorzo * 100.0) / 100.0 : 1.0;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "app/ui/ablak_segedek.h"
@@ -75,6 +76,12 @@ void TUzenetAblak::UzenetKi(const QString& szoveg, int elhelyezes, int feladat, 
     Label1->repaint();
     allapot_.UzenetAblakFeladat.store(feladat);
 
+    // It stands over the main window, as the program's other windows do,
+    // and never over another program's.
+    if (foablak_ && foablak_->window()->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(foablak_->window()->windowHandle());
+    }
     const FoablakMeretek f = foablakMeretek(foablak_, 0, 0, meretSzorzo_);
     if (elhelyezes == 1) {
         const QRect r = frameGeometry();
@@ -91,14 +98,12 @@ void TUzenetAblak::UzenetKi(const QString& szoveg, int elhelyezes, int feladat, 
         // The caller works on the GUI thread now: no window of the program
         // takes the user's input until UzenetVege.
         tiltas_ = AblakTiltas::MindenMasAblak(this);
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
         setModal(false);
         show();
         Label1->repaint();
         return;
     }
 
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     if (feladat == kFeladatVeletlenSzamsorok) platform::SetTaskbarProgressState(2);
 
     UzenetAblakMunka munka;

@@ -40,11 +40,35 @@ bool guiSzalon()
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-QWidget* tulajdonos()
+// A window of the program that a box may belong to: one of the main
+// window's (the wait window is none: it goes when its job ends).
+bool dobozGazda(const QWidget* w)
 {
-    if (g_uzenetekAllapot.Tulajdonos) return g_uzenetekAllapot.Tulajdonos.data();
-    return QApplication::activeWindow();
+    if (!w || !w->isWindow() || !w->isVisible())
+        return false;
+    const Qt::WindowType t = w->windowType();
+    if (t != Qt::Window && t != Qt::Dialog && t != Qt::Tool)
+        return false;
+    return w == g_uzenetekAllapot.Tulajdonos || (w->parentWidget() && w->window() == w);
 }
+
+class ElolKoveto : public QObject {
+public:
+    explicit ElolKoveto(QObject* szulo) : QObject(szulo) { setObjectName(QStringLiteral("kvxElolKoveto")); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (dobozGazda(w))
+                g_uzenetekAllapot.Elol = w;
+        }
+        return false;
+    }
+};
+
+QWidget* tulajdonos() { return DobozTulajdonos(); }
 
 // A minimised program is restored first, so the box is not hidden.
 void alkalmazasVisszaallitas(QWidget* w)
@@ -122,7 +146,7 @@ int sajatDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg, dou
     const double skala = dialogusSkala(meretSzorzo);
     auto px = [skala](double v) { return static_cast<int>(std::lround(v * skala)); };
 
-    QDialog dlg(szulo, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+    QDialog dlg(szulo, Qt::Dialog | Qt::WindowTitleHint |
                            Qt::CustomizeWindowHint);
     dlg.setObjectName(QStringLiteral("msgdlg"));
     dlg.setWindowTitle(QString::fromUtf8(l.Cim));
@@ -283,6 +307,25 @@ std::uint8_t* tippJelzo(int index)
 }  // namespace
 
 UzenetekAllapot& uzenetekAllapot() { return g_uzenetekAllapot; }
+
+void ElolKovetes()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->findChild<ElolKoveto*>(QStringLiteral("kvxElolKoveto"), Qt::FindDirectChildrenOnly))
+        return;
+    app->installEventFilter(new ElolKoveto(app));
+}
+
+QWidget* DobozTulajdonos()
+{
+    if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible())
+        return m;
+    if (dobozGazda(g_uzenetekAllapot.Elol))
+        return g_uzenetekAllapot.Elol;
+    if (QWidget* a = QApplication::activeWindow(); dobozGazda(a))
+        return a;
+    return g_uzenetekAllapot.Tulajdonos;
+}
 
 int UzenetDialogus(UzenetRutin rutin, const QString& szoveg) { return doboz(rutin, szoveg); }
 

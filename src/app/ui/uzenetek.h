@@ -7,7 +7,7 @@
 //
 // At text size 8 (MeretIndex 0) the boxes are system-style message boxes; at
 // every other size the program's own dialog "msgdlg", scaled with the text
-// size and centred on the main window. A box that cannot be shown (an
+// size and centred on the window that asks. A box that cannot be shown (an
 // exception, or a text that does not fit the screen) answers No or Cancel.
 #include <QPointer>
 #include <QString>
@@ -21,9 +21,12 @@ namespace kvx {
 
 // State of the message-box unit on the window side.
 struct UzenetekAllapot {
-    // The window the boxes are centred on (the main window); the active
-    // window when unset.
+    // The main window: the boxes' owner when no other window of the
+    // program asks.
     QPointer<QWidget> Tulajdonos;
+    // The window of the program that came in front last (shown or
+    // activated): the one a box asks for, unless a box is open already.
+    QPointer<QWidget> Elol;
     // Answer of the box a worker waits for; kMsgFuggoben while it is open.
     std::atomic<int> MsgEredmeny{0};
     // "Aktuális adatbázis frissítése", started when the user asks for the
@@ -32,6 +35,14 @@ struct UzenetekAllapot {
 };
 
 UzenetekAllapot& uzenetekAllapot();
+
+// Follows which window of the program comes in front, from now on (the main
+// window starts it): a box stands over the window that asks, and the window
+// manager keeps it there.
+void ElolKovetes();
+// The window a box shown now belongs to: an open box, else the window that
+// came in front last, else the main window.
+QWidget* DobozTulajdonos();
 
 // The general box: shows the routine's box with the given text and returns
 // the result code (mrOk, mrYes, mrNo, mrCancel). No gates, no sounds.

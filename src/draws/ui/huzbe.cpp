@@ -68,7 +68,7 @@ THuzBe::THuzBe(HuzasokVezerlo& vezerlo, QWidget* parent) : QDialog(parent), veze
 void THuzBe::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzás beolvasása"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     auto* fo = new QVBoxLayout(this);
 
     Panel1 = new QFrame(this);

@@ -287,7 +287,7 @@ THuzLista::THuzLista(HuzasokVezerlo& vezerlo, QWidget* parent) : QDialog(parent)
 void THuzLista::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzások listája"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
     auto* fo = new QVBoxLayout(this);
     fo->setContentsMargins(0, 0, 0, 0);
     fo->setSpacing(0);
@@ -547,11 +547,13 @@ void THuzLista::showEvent(QShowEvent* e)
     HuzTabla->setFocus();
 }
 
-void THuzLista::closeEvent(QCloseEvent* e)
+// Closing (the close box, Kilépés, Escape) takes the search panel and the
+// list's ticket with the list.
+void THuzLista::reject()
 {
     KeresPanelKi();
     emit segedszelvenyLathato(false);
-    QDialog::closeEvent(e);
+    QDialog::reject();
 }
 
 void THuzLista::KilepesGombClick()

@@ -169,9 +169,11 @@ signals:
     // its drawing starting at table column oszlop.
     void peldabontasKerve(int sor, int oszlop);
 
+public:
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -75,7 +75,6 @@ THuzSzama::THuzSzama(HuzasokVezerlo& vezerlo, QWidget* parent)
 void THuzSzama::FormCreate()
 {
     setWindowTitle(QStringLiteral("  Húzások száma"));
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 

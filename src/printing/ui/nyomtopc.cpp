@@ -82,7 +82,6 @@ void TNyomtOpc::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Szelvények kitöltése nyomtatóval"));
     kvx::Sugo::KontextusBeallitas(this, kvx::kSugoSzelvenyKitoltes);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* fo = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

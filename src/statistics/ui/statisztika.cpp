@@ -158,7 +158,6 @@ void TStatisztika::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Statisztika"));
     kvx::Sugo::KontextusBeallitas(this, kvx::kSugoStatisztika);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const int betu = settings().BetuMeret;
     const int meretIndex = std::clamp((betu - 8) / 2, 0, 6);
     alapSzelesseg_ = meretIndex <= 1 ? 915 + 105 * meretIndex : 915 + 105 * (2 * meretIndex - 1);

@@ -86,7 +86,7 @@ void TSzamPanel::mouseMoveEvent(QMouseEvent* e)
 
 TSzelveny::TSzelveny(const QString& name, int kind, bool torlesGomb, bool kilepesGomb, bool infoPanel,
                      const QString& caption, QWidget* foablak)
-    : QDialog(foablak, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -117,7 +117,6 @@ void TBontas::gombBeallitas(QPushButton* b, int tag, const char* tipp)
 void TBontas::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Variáció készítése"));
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* fo = new QVBoxLayout(this);
     const auto cimke = [this](const char* nev, const QString& szoveg) {
         auto* l = new QLabel(szoveg, this);

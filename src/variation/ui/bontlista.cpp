@@ -219,7 +219,6 @@ void TBontLista::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Variáció listája"));
     setWindowFlag(Qt::Tool, true);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* fo = new QVBoxLayout(this);
     fo->setContentsMargins(2, 2, 2, 2);
     fo->setSpacing(2);
@@ -542,11 +541,13 @@ void TBontLista::showEvent(QShowEvent* e)
         KeresPanelBe();
 }
 
-void TBontLista::closeEvent(QCloseEvent* e)
+// Closing (the close box, Kilépés, Escape) takes the search panel and the
+// list's ticket with the list.
+void TBontLista::reject()
 {
     KeresPanelKi();
     emit segedszelvenyLathato(false);
-    QDialog::closeEvent(e);
+    QDialog::reject();
 }
 
 void TBontLista::KilepesGombClick() { close(); }

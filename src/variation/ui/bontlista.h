@@ -146,9 +146,11 @@ signals:
     // The line of row sor (its ticket numbers) is to be searched among the draws.
     void huzasKeresKerve(const kvx::TTombByte1D& szamok, int sor);
 
+public:
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -1,0 +1,29 @@
+#pragma once
+// What the program needs of the desktop's window manager. Its windows stand
+// where the program puts them, each secondary window over the main window
+// and under every other program's, which only an X11 window manager lets a
+// program arrange (a Wayland compositor places windows itself).
+#include <QByteArray>
+
+class QWindow;
+
+namespace kvx::platform {
+
+// Whether the program is to run on the X11 platform (through XWayland in a
+// Wayland session) given the environment: the user's own choice of
+// platform (QT_QPA_PLATFORM) stands; otherwise a Wayland session with an
+// X server (DISPLAY) to reach takes it.
+bool X11Valasztando(const QByteArray& qpaPlatform, const QByteArray& waylandDisplay,
+                    const QByteArray& sessionTipus, const QByteArray& display);
+
+// Applies X11Valasztando to this process's environment; called before the
+// application object is made.
+void PlatformValasztas();
+
+// Tells the window manager again which window `ablak` belongs to (its
+// transient parent). A window mapped before the window it belongs to was
+// taken by the window manager for a window of its own; from now on it
+// stays over that one. Nothing off X11.
+void TartozasMegerositese(QWindow* ablak);
+
+}  // namespace kvx::platform

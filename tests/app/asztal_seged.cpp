@@ -1,0 +1,297 @@
+// Test helper: the program body in a process of its own on a real X server,
+// for the tests of its windows under a window manager. It runs on the
+// folder the test gives it (KAVAREX_SEGED_KONYVTAR) with the command-line
+// arguments given, and tells the test where things are on the screen, so
+// that the test works the program with the mouse and the keyboard of the X
+// server, as a user does. It does nothing to the windows itself.
+//
+// KAVAREX_SEGED_HUZASOK=<n> writes a database of n draws of the Hungarian
+// 5/90 (the same ones every time) into the folder's Dat before the start.
+//
+// Once the main window shows it prints "KESZ <pid>". Then it answers one
+// line on its standard input with one line on its standard output:
+//   ABLAKOK             the program's visible windows, one "ABLAK <object
+//                       name>|<X window>|<modal 0/1>|<title>" line each, then
+//                       "VEGE"
+//   SAV                 "SAV x y w h": the main window's menu and toolbar band
+//                       (its client area's top down to the toolbar's bottom)
+//   GOMB <command>      the toolbar button of a command
+//   MENU <command>      the title in the menu bar of the menu holding it
+//   PONT <command>      the command's item in the menu that is open
+//   SZAM <n>            the main ticket's number n
+//   FELIRAT <caption>   a visible, enabled button with that caption, in the
+//                       modal window when one is open
+//   SOR <window> <row>  a row of the table in the window of that object name
+//   ELEM <window> <name>  a widget of that object name in that window
+//   FUL <window> <tab>  a tab of that caption in that window
+//   SOROK <window>      "SOROK <n>": the rows of the table in that window
+//   GORGETO <window>    "GORGETO <min> <max> <page>": its widest horizontal
+//                       scroll bar that shows
+// A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
+// thing) or "NINCS" when it is not in sight.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSocketNotifier>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "app/game_table.h"
+#include "app/main_menu.h"
+#include "app/ui/kavarex_application.h"
+#include "app/ui/parancs_tar.h"
+#include "app/ui/program.h"
+#include "common/binary_io.h"
+#include "draws/database_file.h"
+#include "shell/foablak.h"
+#include "shell/inditas.h"
+#include "tickets/ui/foszelveny.h"
+#include "tickets/ui/szelvenyek.h"
+
+namespace {
+
+void sor(const QString& s)
+{
+    std::fputs((s + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void hol(const QWidget* w, const QRect& r)
+{
+    if (!w || !w->isVisible() || r.isEmpty()) {
+        sor(QStringLiteral("NINCS"));
+        return;
+    }
+    const QPoint p = w->mapToGlobal(r.center());
+    sor(QStringLiteral("HOL %1 %2").arg(p.x()).arg(p.y()));
+}
+
+void hol(const QWidget* w) { hol(w, w ? w->rect() : QRect()); }
+
+TFoablak* foablak()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TFoablak*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+QWidget* ablak(const QString& nev)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == nev)
+            return w;
+    return nullptr;
+}
+
+bool programAblak(const QWidget* w)
+{
+    const Qt::WindowType t = w->windowType();
+    return w->isVisible() && (t == Qt::Window || t == Qt::Dialog || t == Qt::Tool);
+}
+
+// The menu or one of its submenus holds the item.
+bool tartalmazza(const QMenu* m, const QAction* a)
+{
+    if (m->actions().contains(const_cast<QAction*>(a)))
+        return true;
+    for (const QMenu* al : m->findChildren<QMenu*>())
+        if (al->actions().contains(const_cast<QAction*>(a)))
+            return true;
+    return false;
+}
+
+QAction* parancs(const QString& nev)
+{
+    const std::optional<kvx::ParancsId> id = kvx::ParancsIdNevbol(nev.toStdString());
+    return id ? kvx::Parancs(*id) : nullptr;
+}
+
+void valasz(const QString& keres)
+{
+    const QString utasitas = keres.section(u' ', 0, 0);
+    const QString arg = keres.section(u' ', 1);
+    TFoablak* f = foablak();
+    if (utasitas == QStringLiteral("ABLAKOK")) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (programAblak(w))
+                sor(QStringLiteral("ABLAK %1|%2|%3|%4")
+                        .arg(w->objectName())
+                        .arg(w->winId())
+                        .arg(w->isModal() || w == QApplication::activeModalWidget() ? 1 : 0)
+                        .arg(w->windowTitle()));
+        sor(QStringLiteral("VEGE"));
+    } else if (utasitas == QStringLiteral("SAV") && f) {
+        int also = f->mapToGlobal(QPoint(0, 0)).y();
+        if (f->menuBar() && f->menuBar()->isVisible())
+            also = std::max(also, f->menuBar()->mapToGlobal(QPoint(0, f->menuBar()->height())).y());
+        if (QToolBar* t = f->EszkoztarSav(); t && t->isVisible())
+            also = std::max(also, t->mapToGlobal(QPoint(0, t->height())).y());
+        const QPoint bal = f->mapToGlobal(QPoint(0, 0));
+        sor(QStringLiteral("SAV %1 %2 %3 %4").arg(bal.x()).arg(bal.y()).arg(f->width()).arg(also - bal.y()));
+    } else if (utasitas == QStringLiteral("GOMB") && f) {
+        QAction* a = parancs(arg);
+        hol(a && f->EszkoztarSav() ? f->EszkoztarSav()->widgetForAction(a) : nullptr);
+    } else if (utasitas == QStringLiteral("MENU") && f) {
+        QAction* a = parancs(arg);
+        QAction* cim = nullptr;
+        for (QAction* m : f->menuBar()->actions())
+            if (m->menu() && a && tartalmazza(m->menu(), a))
+                cim = m;
+        hol(cim ? f->menuBar() : nullptr, cim ? f->menuBar()->actionGeometry(cim) : QRect());
+    } else if (utasitas == QStringLiteral("PONT")) {
+        QAction* a = parancs(arg);
+        QMenu* nyitott = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible() && a && m->actions().contains(a))
+                nyitott = m;
+        hol(nyitott, nyitott ? nyitott->actionGeometry(a) : QRect());
+    } else if (utasitas == QStringLiteral("SZAM")) {
+        TFoszelveny* sz = szelvenyek().Foszelveny.data();
+        const int n = arg.toInt();
+        hol(sz && n >= 1 && n <= static_cast<int>(sz->SzamPanelek.size()) ? sz->SzamPanelek[static_cast<std::size_t>(n - 1)]
+                                                                           : nullptr);
+    } else if (utasitas == QStringLiteral("FELIRAT")) {
+        QWidget* hol_ = QApplication::activeModalWidget();
+        QAbstractButton* talalt = nullptr;
+        const auto keres_ = [&](QWidget* w) {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text().remove(u'&') == arg)
+                    talalt = b;
+        };
+        if (hol_)
+            keres_(hol_);
+        else
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (programAblak(w) && !talalt)
+                    keres_(w);
+        hol(talalt);
+    } else if (utasitas == QStringLiteral("SOR") || utasitas == QStringLiteral("SOROK")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        QAbstractItemView* t = w ? w->findChild<QAbstractItemView*>() : nullptr;
+        if (utasitas == QStringLiteral("SOROK")) {
+            sor(QStringLiteral("SOROK %1").arg(t && t->model() ? t->model()->rowCount() : -1));
+            return;
+        }
+        const int r = arg.section(u' ', 1, 1).toInt();
+        if (t && t->model() && r < t->model()->rowCount()) {
+            const QModelIndex i = t->model()->index(r, 0);
+            t->scrollTo(i);
+            hol(t->viewport(), t->visualRect(i));
+        } else {
+            sor(QStringLiteral("NINCS"));
+        }
+    } else if (utasitas == QStringLiteral("ELEM")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        hol(w ? w->findChild<QWidget*>(arg.section(u' ', 1, 1)) : nullptr);
+    } else if (utasitas == QStringLiteral("FUL")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        const QString cim = arg.section(u' ', 1);
+        QTabBar* talalt = nullptr;
+        int index = -1;
+        for (QTabBar* b : w ? w->findChildren<QTabBar*>() : QList<QTabBar*>())
+            for (int i = 0; i < b->count(); ++i)
+                if (b->isVisible() && b->tabText(i).remove(u'&').trimmed() == cim.trimmed()) {
+                    talalt = b;
+                    index = i;
+                }
+        hol(talalt, talalt ? talalt->tabRect(index) : QRect());
+    } else if (utasitas == QStringLiteral("GORGETO")) {
+        QWidget* w = ablak(arg);
+        QScrollBar* legszelesebb = nullptr;
+        for (QScrollBar* s : w ? w->findChildren<QScrollBar*>() : QList<QScrollBar*>())
+            if (s->orientation() == Qt::Horizontal && s->isVisible() &&
+                (!legszelesebb || s->maximum() > legszelesebb->maximum()))
+                legszelesebb = s;
+        if (legszelesebb)
+            sor(QStringLiteral("GORGETO %1 %2 %3")
+                    .arg(legszelesebb->minimum())
+                    .arg(legszelesebb->maximum())
+                    .arg(legszelesebb->pageStep()));
+        else
+            sor(QStringLiteral("GORGETO 0 0 0"));
+    } else {
+        sor(QStringLiteral("NINCS"));
+    }
+}
+
+void huzasok(const QString& konyvtar, int db)
+{
+    kvx::GameParams g;
+    g.LottoIndex = 0;
+    kvx::JatekParameterek(g);
+    std::mt19937 veletlen(5090);
+    kvx::TTombInt2D sorok;
+    for (int i = 0; i < db; ++i) {
+        std::vector<int> szamok(90);
+        for (int n = 0; n < 90; ++n)
+            szamok[static_cast<std::size_t>(n)] = n + 1;
+        std::shuffle(szamok.begin(), szamok.end(), veletlen);
+        std::sort(szamok.begin(), szamok.begin() + 5);
+        kvx::TTombInt1D s{i + 1, 1960 + i / 52, i % 52 + 1};
+        s.insert(s.end(), szamok.begin(), szamok.begin() + 5);
+        s.resize(static_cast<std::size_t>(g.HuzottSzamok + 3), 0);
+        sorok.push_back(s);
+    }
+    QDir(konyvtar).mkpath(QStringLiteral("Dat"));
+    kvx::writeFileAtomic(QDir(konyvtar).filePath(QStringLiteral("Dat/")).toStdString() + kvx::AdatbazisAllomany[0],
+                         kvx::AdatbazisKep(sorok, g, kvx::HuzasIroVerzio()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QString konyvtar = qEnvironmentVariable("KAVAREX_SEGED_KONYVTAR");
+    if (const int db = qEnvironmentVariableIntValue("KAVAREX_SEGED_HUZASOK"); db > 0)
+        huzasok(konyvtar, db);
+    kvx::Program program;
+    kvx::KavarexApplication app(argc, argv);
+
+    kvx::FuttatasBeallitasok b;
+    b.ProgramAllomany = QDir(konyvtar).filePath(QStringLiteral("kavarex"));
+    // A restart is not part of these tests.
+    b.ProgramInditas = [](const QString&, const QStringList&) { return false; };
+
+    QTimer figyelo;
+    QObject::connect(&figyelo, &QTimer::timeout, [&] {
+        if (!foablak())
+            return;
+        figyelo.stop();
+        sor(QStringLiteral("KESZ ") + QString::number(QCoreApplication::applicationPid()));
+    });
+    figyelo.start(20);
+
+    QByteArray puffer;
+    QSocketNotifier bemenet(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&bemenet, &QSocketNotifier::activated, [&] {
+        char buf[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            // The test has gone: so does the program, without a question.
+            bemenet.setEnabled(false);
+            std::_Exit(0);
+        }
+        puffer.append(buf, static_cast<int>(n));
+        for (int i; (i = static_cast<int>(puffer.indexOf('\n'))) >= 0;) {
+            const QString keres = QString::fromUtf8(puffer.left(i)).trimmed();
+            puffer.remove(0, i + 1);
+            valasz(keres);
+        }
+    });
+
+    return kvx::ProgramFuttatas(program, app.arguments().mid(1), b);
+}
