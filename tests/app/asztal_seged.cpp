@@ -21,7 +21,13 @@
 //   SZAM <n>            the main ticket's number n
 //   FELIRAT <caption>   a visible, enabled button with that caption, in the
 //                       modal window when one is open
+//   GOMBJA <window> <caption>  a visible, enabled button with that caption in
+//                       the window of that object name
+//   MENUCIM <window> <title>  the title in that window's own menu bar
+//   MENUSZOVEG <text>   the item of that text in the menu that is open
+//   KIJELOLT            "KIJELOLT <n>": the numbers marked on the main ticket
 //   SOR <window> <row>  a row of the table in the window of that object name
+//                       (its last column in sight)
 //   ELEM <window> <name>  a widget of that object name in that window
 //   FUL <window> <tab>  a tab of that caption in that window
 //   SOROK <window>      "SOROK <n>": the rows of the table in that window
@@ -58,6 +64,7 @@
 #include "draws/database_file.h"
 #include "shell/foablak.h"
 #include "shell/inditas.h"
+#include "tickets/number_lists.h"
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
 
@@ -164,21 +171,48 @@ void valasz(const QString& keres)
         const int n = arg.toInt();
         hol(sz && n >= 1 && n <= static_cast<int>(sz->SzamPanelek.size()) ? sz->SzamPanelek[static_cast<std::size_t>(n - 1)]
                                                                            : nullptr);
-    } else if (utasitas == QStringLiteral("FELIRAT")) {
-        QWidget* hol_ = QApplication::activeModalWidget();
+    } else if (utasitas == QStringLiteral("FELIRAT") || utasitas == QStringLiteral("GOMBJA")) {
+        const bool ablakban = utasitas == QStringLiteral("GOMBJA");
+        const QString felirat = ablakban ? arg.section(u' ', 1) : arg;
         QAbstractButton* talalt = nullptr;
         const auto keres_ = [&](QWidget* w) {
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->isEnabled() && b->text().remove(u'&') == arg)
+                if (b->isVisible() && b->isEnabled() && b->text().remove(u'&') == felirat)
                     talalt = b;
         };
-        if (hol_)
-            keres_(hol_);
-        else
+        if (ablakban) {
+            if (QWidget* w = ablak(arg.section(u' ', 0, 0)))
+                keres_(w);
+        } else if (QWidget* modalis = QApplication::activeModalWidget()) {
+            keres_(modalis);
+        } else {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (programAblak(w) && !talalt)
                     keres_(w);
+        }
         hol(talalt);
+    } else if (utasitas == QStringLiteral("MENUCIM")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        const QString cim = arg.section(u' ', 1).trimmed();
+        QMenuBar* sav = w ? w->findChild<QMenuBar*>() : nullptr;
+        QAction* talalt = nullptr;
+        for (QAction* a : sav ? sav->actions() : QList<QAction*>())
+            if (a->text().remove(u'&').trimmed() == cim)
+                talalt = a;
+        hol(talalt ? sav : nullptr, talalt ? sav->actionGeometry(talalt) : QRect());
+    } else if (utasitas == QStringLiteral("MENUSZOVEG")) {
+        QMenu* nyitott = nullptr;
+        QAction* talalt = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                for (QAction* a : m->actions())
+                    if (a->text().remove(u'&').trimmed() == arg.trimmed() && !talalt) {
+                        nyitott = m;
+                        talalt = a;
+                    }
+        hol(nyitott, nyitott ? nyitott->actionGeometry(talalt) : QRect());
+    } else if (utasitas == QStringLiteral("KIJELOLT")) {
+        sor(QStringLiteral("KIJELOLT %1").arg(kvx::Program::aktualis().Szamok.KijeloltSzamDb()));
     } else if (utasitas == QStringLiteral("SOR") || utasitas == QStringLiteral("SOROK")) {
         QWidget* w = ablak(arg.section(u' ', 0, 0));
         QAbstractItemView* t = w ? w->findChild<QAbstractItemView*>() : nullptr;
@@ -188,9 +222,11 @@ void valasz(const QString& keres)
         }
         const int r = arg.section(u' ', 1, 1).toInt();
         if (t && t->model() && r < t->model()->rowCount()) {
-            const QModelIndex i = t->model()->index(r, 0);
+            // The right end of the row: its left part may lie under the
+            // list's ticket.
+            const QModelIndex i = t->model()->index(r, t->model()->columnCount() - 1);
             t->scrollTo(i);
-            hol(t->viewport(), t->visualRect(i));
+            hol(t->viewport(), t->visualRect(i).intersected(t->viewport()->rect()));
         } else {
             sor(QStringLiteral("NINCS"));
         }

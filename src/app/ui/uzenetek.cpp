@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cmath>
@@ -120,6 +122,12 @@ int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
 {
     QMessageBox mb(rendszerIkon(l.Tipus), QString::fromUtf8(l.Cim), megjelenitheto(szoveg),
                    QMessageBox::NoButton, szulo);
+    // The system's box speaks in the system's text size, whatever size the
+    // program's windows take: it stands in for the program's own box where
+    // that one would not fit the screen.
+    QFont rendszerBetu = QApplication::font();
+    rendszerBetu.setPointSize(8);
+    mb.setFont(rendszerBetu);
     const int n = gombokSzama(l.Gombok);
     QAbstractButton* utolso = nullptr;
     std::vector<std::pair<QAbstractButton*, int>> eredmenyek;
@@ -314,6 +322,19 @@ void ElolKovetes()
     if (!app || app->findChild<ElolKoveto*>(QStringLiteral("kvxElolKoveto"), Qt::FindDirectChildrenOnly))
         return;
     app->installEventFilter(new ElolKoveto(app));
+}
+
+void DobozNelkul(QObject* kontextus, std::function<void()> teendo)
+{
+    QTimer::singleShot(0, kontextus, [kontextus, teendo = std::move(teendo)]() mutable {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(100, kontextus, [kontextus, teendo = std::move(teendo)]() mutable {
+                DobozNelkul(kontextus, std::move(teendo));
+            });
+            return;
+        }
+        teendo();
+    });
 }
 
 QWidget* DobozTulajdonos()

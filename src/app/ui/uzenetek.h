@@ -44,6 +44,11 @@ void ElolKovetes();
 // came in front last, else the main window.
 QWidget* DobozTulajdonos();
 
+// Runs `teendo` on the GUI thread once no box (nor another modal window) is
+// open, at once when none is, while `kontextus` lives: a box a window puts
+// off to later never opens over another one.
+void DobozNelkul(QObject* kontextus, std::function<void()> teendo);
+
 // The general box: shows the routine's box with the given text and returns
 // the result code (mrOk, mrYes, mrNo, mrCancel). No gates, no sounds.
 int UzenetDialogus(UzenetRutin rutin, const QString& szoveg);

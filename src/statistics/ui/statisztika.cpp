@@ -175,10 +175,10 @@ void TStatisztika::FormCreate()
     // The chart scrolls up and down where the area under the main window's
     // toolbar cannot hold the window whole: the controls under it stay in
     // sight.
-    auto* diagramTer = new TartalomGorgeto(SelectionSortBox, 3, this);
-    diagramTer->setObjectName(QStringLiteral("DiagramTer"));
-    diagramTer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fo->addWidget(diagramTer, 1);
+    diagramTer_ = new TartalomGorgeto(SelectionSortBox, 3, this);
+    diagramTer_->setObjectName(QStringLiteral("DiagramTer"));
+    diagramTerBeallitas(false);
+    fo->addWidget(diagramTer_, 1);
     StaticText1 = new QLabel(SelectionSortBox);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setFixedSize(1, 1);
@@ -556,6 +556,7 @@ void TStatisztika::StatisztikaKeszites(int tag)
 
     // The progress layout: a narrow band with the progress text.
     mod_ = 1;
+    diagramTerBeallitas(false);
     szazalek_ = 0;
     StaticText1->hide();
     eredmeny_.FinalizeSortArray();
@@ -816,6 +817,7 @@ void TStatisztika::StatisztikaKeszitesVege(bool sikeres)
     }
     mod_ = 2;
     jelentes_ = {};
+    diagramTerBeallitas(false);
     SelectionSortBox->setFixedHeight(kerek(alapSzelesseg_ / 2.36));
     Panel2->show();
     ScrollBar1->show();
@@ -838,14 +840,14 @@ void TStatisztika::StatisztikaKeszitesVege(bool sikeres)
     const std::size_t forras = v_.StatForras == 1 ? 1 : 0;
     if (v_.SzomszedosDiagramStat && szomszedosTablak_[forras] && !szomszedosTablak_[forras]->VanSzomszed) {
         const int szoveges = formTag_ == 21 ? 20 : 18;
-        QTimer::singleShot(0, this, [this, szoveges, forras] {
+        DobozNelkul(this, [this, szoveges, forras] {
             InformacioUzenet(forras == 0 ? QStringLiteral("Nincs szomszédos szám a kijelölt tartományon belül. ")
                                          : QStringLiteral("Nincs szomszédos szám a variáció listájában. "));
             if (isVisible() && !fut_)
                 StatisztikaKeszites(szoveges);
         });
     } else if ((v_.EloszlasStat || v_.EgymastKovetoSorStat) && settings().UzenetekLog[11]) {
-        QTimer::singleShot(0, this, [this] {
+        DobozNelkul(this, [this] {
             std::uint8_t& t = settings().UzenetekLog[11];
             if (t && isVisible())
                 t = HasznosInformacio(QString::fromUtf8(kTipp11)) ? 1 : 0;
@@ -951,6 +953,9 @@ void TStatisztika::AblakMeretBeallitas()
     // Never higher than the area under the main window's toolbar either:
     // the chart then scrolls.
     const int keretMagassag = std::max(0, frameGeometry().height() - height());
+    // The scroll area's wish follows its content's size, which the layout
+    // does not learn by itself.
+    diagramTer_->updateGeometry();
     kivantMagassag_ = layout()->totalSizeHint().height() + keretMagassag;
     const int magassag = std::min(layout()->totalSizeHint().height(),
                                   munka.isValid() ? std::max(1, munka.height() - keretMagassag) : QWIDGETSIZE_MAX);
@@ -972,6 +977,18 @@ void TStatisztika::AblakMeretBeallitas()
     ScrollBar1->setPageStep(cw);
     ScrollBar1->setSingleStep(cw);
     ScrollBar1->setRange(0, teljes <= kliens ? 0 : teljes + cw - kliens);
+}
+
+void TStatisztika::diagramTerBeallitas(bool szoveges)
+{
+    // The window keeps the width of the report where the work area lets it
+    // (AblakMeretBeallitas); narrower, every line stays whole to scroll to.
+    const Qt::ScrollBarPolicy p = szoveges ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (!szoveges && diagramTer_->horizontalScrollBarPolicy() == p)
+        return;
+    SelectionSortBox->setMinimumWidth(szoveges ? jelentes_.Szelesseg : 0);
+    diagramTer_->setMinimumWidth(szoveges ? fontMetrics().averageCharWidth() * 20 : 0);
+    diagramTer_->setHorizontalScrollBarPolicy(p);
 }
 
 void TStatisztika::RandomizeArrays()
@@ -1064,6 +1081,7 @@ void TStatisztika::jelentesKeszites()
     Panel2->hide();
     ScrollBar1->hide();
     SelectionSortBox->setFixedHeight(std::max(jelentes_.Magassag, kerek(60 * m.MeretSzorzo)));
+    diagramTerBeallitas(true);
     AblakMeretBeallitas();
     if (isVisible())
         AblakElhelyezese(this);
@@ -1446,7 +1464,7 @@ void TStatisztika::showEvent(QShowEvent* e)
     menukAllapota(fut_);
     std::uint8_t& tipp = settings().UzenetekLog[10];
     if (tipp) {
-        QTimer::singleShot(0, this, [this] {
+        DobozNelkul(this, [this] {
             std::uint8_t& t = settings().UzenetekLog[10];
             if (t && isVisible())
                 t = HasznosInformacio(QString::fromUtf8(kTipp10)) ? 1 : 0;
@@ -1480,7 +1498,7 @@ void TStatisztika::resizeEvent(QResizeEvent* e)
     if (r.height() <= munka.height() && r.width() <= munka.width())
         return;
     figyelmeztetettTag_ = formTag_;
-    QTimer::singleShot(0, this, [this] {
+    DobozNelkul(this, [this] {
         if (isVisible())
             FormHeightSizeWarning(this, false, settings().BetuMeret, settings().UzenetekLog[17],
                                   frameGeometry().size().expandedTo(QSize(0, kivantMagassag_)));

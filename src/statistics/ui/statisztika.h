@@ -36,6 +36,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -150,6 +151,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Sets the chart area for a text report (`szoveges`), whose lines
+    // scroll sideways where the window is narrower than they are, or for a
+    // chart, which scrolls its columns with ScrollBar1.
+    void diagramTerBeallitas(bool szoveges);
+
+    QScrollArea* diagramTer_ = nullptr;
     void FormCreate();
     void MenuEpites();
     void PanelEpites();
