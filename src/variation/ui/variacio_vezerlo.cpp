@@ -477,10 +477,11 @@ void VariacioVezerlo::BontSzamsorTartomanyTorles(int f, int l, bool bovitmeny)
     const std::int32_t kijelolt = p_.Szamok.KijeloltSzamDb();
     std::int32_t& idegen = p_.VariacioAllomany.BontIdegenSzamsorDb;
     if (bovitmeny) {
-        if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)))
+        if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)) || t.Import_Count.size() < 2)
             return;
-        if (!UtolsoBovitmenyTorlese(t, u, idegen, kijelolt))
-            return;
+        // What shows the lines lets them go before the extension does.
+        emit szerkesztesElott();
+        UtolsoBovitmenyTorlese(t, u, idegen, kijelolt);
     } else {
         if (!JovahagyasKerese(QString::fromUtf8(kSzovegTorlesKerdes)))
             return;
