@@ -41,6 +41,10 @@ struct BontasEgyseg {
     bool Peldabontas = false;
     std::string PeldabontasFelirat;
     bool BefejezetlenVariacio = false;
+    // The conditions and options now set may differ from those the lines
+    // were made with. The one copy of this state: extension mode and the
+    // conditions window opened in it set it, a run that stores lines and a
+    // deletion clear it, and the description and the saved file say it.
     bool OpcioModosulas = false;
     // Lines are being imported from a text file: clearing the conditions
     // meanwhile neither backs up nor deletes the variation.

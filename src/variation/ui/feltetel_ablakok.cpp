@@ -19,6 +19,7 @@ void FeltetelekVariacioBekotese(TFeltetelek& feltetelek)
     feltetelek.VariacioFut = [v] { return v->Fut(); };
     feltetelek.VariacioTorlesEng = [v] { return v->TorlesEng2(); };
     feltetelek.VariacioTorles = [v] { v->BontasTorlese(false); };
+    QObject::connect(&feltetelek, &TFeltetelek::megjelent, v, &VariacioVezerlo::FeltetelAblakMegjelent);
     // Conditions opened on a stopped, paused, unfinished or edited variation
     // apply to the lines still to come: it is an extension before the window
     // shows.

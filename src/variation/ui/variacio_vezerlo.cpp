@@ -268,6 +268,13 @@ void VariacioVezerlo::Import_log_false()
     emit valtozott();
 }
 
+void VariacioVezerlo::FeltetelAblakMegjelent()
+{
+    BontasEgyseg& u = p_.Bontas;
+    if (u.BontasBovites)
+        u.OpcioModosulas = true;
+}
+
 int VariacioVezerlo::BillentyuMod()
 {
     if (const int mod = Program::aktualis().Fo.BillentyuMod; mod != 0)
