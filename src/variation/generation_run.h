@@ -259,6 +259,9 @@ struct TorlesKornyezet {
     std::function<bool()> FeltetelAblakBezarasa;     // closes the conditions window; true when it was open
     std::function<void()> FeltetelAblakMegnyitasa;
     std::function<void()> FeltetelekTorlese;
+    // Ends extension mode the way the Bővítés command does, so that what
+    // shows the mode follows (unset: the flag alone goes).
+    std::function<void()> Import_log_false;
     // Runs a job on a large store behind the wait window (job code, work);
     // empty: the work runs at once.
     std::function<void(int, const std::function<void()>&)> NagyFeladat;

@@ -165,6 +165,7 @@ kvx::TorlesKornyezet VariacioVezerlo::TorlesKornyezet()
     k.LottoIndex = p_.Jatek.LottoIndex;
     k.FeltetelJelzo = p_.Feltetelek.FeltetelJelzo;
     k.FeltetelekTorlese = [this] { FeltetelekTorlese(); };
+    k.Import_log_false = [this] { Import_log_false(); };
     const BontasEgyseg& u = p_.Bontas;
     const SzamListak& l = p_.Szamok;
     k.BovitesAzonosSzamok = u.BontasBovites && l.KijeloltSzamDb() == u.BovitesKijeloltSzamDb &&

@@ -469,6 +469,45 @@ TEST_F(BovitesTest, OptionsChangedFollowsTheVariationIntoTheDescriptionAndTheFil
     EXPECT_EQ(fajl(), std::optional<bool>(false));
 }
 
+// Deleting a variation in extension mode ends the mode the way "Bővítés"
+// does: the main window's background goes with it, and the next ordinary
+// run does not bring it back.
+TEST_F(BovitesTest, DeletingAnExtensionTakesTheBackgroundAlong)
+{
+    struct Eset {
+        const char* nev;
+        std::function<void()> torles;
+    };
+    const Eset esetek[] = {
+        {"the Törlés command", [this] { a(ParancsId::rls2)->trigger(); }},
+        {"every line deleted from the list",
+         [] {
+             kvx::Program::aktualis().Variacio().BontSzamsorTartomanyTorles(1, variationStore().BontMatrixMeret,
+                                                                             false);
+         }},
+    };
+    QWidget* hatter = window_->BovitesHatter();
+    ASSERT_NE(hatter, nullptr);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (szamListak().KijeloltSzamDb() > 0)
+            kvx::Program::aktualis().SzamsorParancsai().MindenSzamTorlese();
+        bovitesben();
+        if (formok().Feltetelek)
+            formok().Feltetelek->close();
+        ASSERT_TRUE(hatter->isVisible());
+        {
+            Valaszolo v({QStringLiteral("Igen")});
+            e.torles();
+        }
+        ASSERT_EQ(variationStore().BontMatrixMeret, 0);
+        EXPECT_FALSE(bontasEgyseg().BontasBovites);
+        EXPECT_FALSE(hatter->isVisible());
+        futtatas();
+        EXPECT_FALSE(hatter->isVisible());
+    }
+}
+
 // More lines than a file takes are refused before a file name is asked for.
 TEST_F(BovitesTest, SavingMoreThanAMillionLinesIsRefusedBeforeTheDialog)
 {
