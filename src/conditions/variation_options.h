@@ -30,7 +30,6 @@ struct VariacioOpcioErtekek {
     bool Optimalizalt = false;
     bool VeletlenSzamsorok = false;
     bool OptBontTeljes = false;  // ratio at its maximum and Mód off
-    bool OpcioModosulas = false;
     // The Találat summary the engine window shows and the description
     // quotes (" 3 találatot elérő számsorok ").
     std::string TalalatFelirat;

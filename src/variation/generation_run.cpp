@@ -675,6 +675,8 @@ bool torlesJovahagyas(VariationStore& t, BontasEgyseg& u, bool& Mentve, const To
     if (feltetelekIs)
         hiv(k.FeltetelekTorlese);
     const bool nyitva = k.FeltetelAblakBezarasa && k.FeltetelAblakBezarasa();
+    if (u.BontasBovites)
+        hiv(k.Import_log_false);
     u.BontasBovites = false;
     BontasTorlese(t, u, false, Mentve, k);
     if (nyitva)

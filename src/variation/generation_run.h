@@ -41,6 +41,10 @@ struct BontasEgyseg {
     bool Peldabontas = false;
     std::string PeldabontasFelirat;
     bool BefejezetlenVariacio = false;
+    // The conditions and options now set may differ from those the lines
+    // were made with. The one copy of this state: extension mode and the
+    // conditions window opened in it set it, a run that stores lines and a
+    // deletion clear it, and the description and the saved file say it.
     bool OpcioModosulas = false;
     // Lines are being imported from a text file: clearing the conditions
     // meanwhile neither backs up nor deletes the variation.
@@ -255,6 +259,9 @@ struct TorlesKornyezet {
     std::function<bool()> FeltetelAblakBezarasa;     // closes the conditions window; true when it was open
     std::function<void()> FeltetelAblakMegnyitasa;
     std::function<void()> FeltetelekTorlese;
+    // Ends extension mode the way the Bővítés command does, so that what
+    // shows the mode follows (unset: the flag alone goes).
+    std::function<void()> Import_log_false;
     // Runs a job on a large store behind the wait window (job code, work);
     // empty: the work runs at once.
     std::function<void(int, const std::function<void()>&)> NagyFeladat;

@@ -523,7 +523,7 @@ VariacioTorzs VariacioTorzsKeszites(const VariationStore& t, const BontasEgyseg&
     z.VeletlenKiserletek = u.Vezerles.VeletlenKiserletek.load();
     z.TeljesultFeltetelekA = u.Allapot.TeljesultFeltetelekA;
     z.TeljesultFeltetelekB = u.Allapot.TeljesultFeltetelekB;
-    z.OpcioModosulas = o.OpcioModosulas || u.OpcioModosulas;
+    z.OpcioModosulas = u.OpcioModosulas;
     z.VariacioOpciok = f.VariacioOpciok;
     if (t.OptLegjobbSzamsorDb > 0 && t.OptLegjobbSzamsorok.size() >= static_cast<std::size_t>(t.OptLegjobbSzamsorDb) * vm) {
         z.OptLegjobbSzamsorDb = t.OptLegjobbSzamsorDb;
@@ -587,7 +587,6 @@ void VariacioTorzsAlkalmazas(const VariacioTorzs& z, VariationStore& t, BontasEg
     o.Tuliras = z.Tuliras;
     o.TulirasTetelesMin = z.TulirasTetelesMin;
     o.TulirasTetelesMax = z.TulirasTetelesMax;
-    o.OpcioModosulas = z.OpcioModosulas;
     o.TalalatFelirat = TalalatOpcioFelirat(o.Tuliras, o.TulirasTeteles, std::to_string(o.TulirasTetelesMin),
                                            std::to_string(o.TulirasTetelesMax));
     f.VariacioOpciok = z.VariacioOpciok;

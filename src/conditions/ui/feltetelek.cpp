@@ -518,7 +518,7 @@ void TFeltetelek::showEvent(QShowEvent* e)
 
 void TFeltetelek::FormShow()
 {
-    if (!Allapot.Opciok->OpcioModosulas) Allapot.Opciok->OpcioModosulas = variacio().BontasBovites;
+    emit megjelent();
     BeolvFeltKijelolese();
     // A game without an extra pool shows no extra-pool limits.
     TalArLap->PluszSzamKijelzes();

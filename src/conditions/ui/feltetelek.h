@@ -249,6 +249,9 @@ signals:
     // or unfinished variation becomes an extension before the window reads
     // its state.
     void megnyitasElott();
+    // The window shows: in extension mode its conditions and options may
+    // now be changed for the lines to come.
+    void megjelent();
 
 protected:
     void showEvent(QShowEvent* e) override;

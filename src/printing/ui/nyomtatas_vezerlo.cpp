@@ -444,7 +444,7 @@ VariacioInfoBemenet NyomtatasVezerlo::VariacioInfoBemenetKeszites(Program& p)
     pb.BontSzelvszam = t.BontSzelvszam;
     b.PeldabontasInfo = ProbabontasPBInfo(pb, false);
     b.MNBString = GetMNBString(VariacioAllapotMost(t.BontMatrixMeret, t.BontSzelvszam, u));
-    b.OpcioModosulas = u.OpcioModosulas || p.VariacioOpciok.OpcioModosulas;
+    b.OpcioModosulas = u.OpcioModosulas;
     b.SzerkesztettVariacio = u.SzerkesztettVariacio;
     b.BontLottoIndex = p.VariacioAllomany.BontLottoIndex < 0 ? g.LottoIndex : p.VariacioAllomany.BontLottoIndex;
     b.BontIdegenSzamsorDb = p.VariacioAllomany.BontIdegenSzamsorDb;

@@ -216,17 +216,14 @@ void TStatisztika::FormCreate()
     ScrollBar1->hide();
     Panel2->hide();
 
-    // The cache follows the data behind it.
-    connect(&variacio_, &VariacioVezerlo::torles, this, [this] {
-        VMasolatTorles();
-        if (isVisible() && v_.StatForras == 1)
-            KilepesClick();
-    });
-    connect(&variacio_, &VariacioVezerlo::futasIndul, this, [this] {
-        VMasolatTorles();
-        if (isVisible() && v_.StatForras == 1)
-            KilepesClick();
-    });
+    // The cache follows the data behind it; a window showing the lines'
+    // figures closes when the lines go, are edited or are made anew.
+    for (auto jel : {&VariacioVezerlo::torles, &VariacioVezerlo::szerkesztesElott, &VariacioVezerlo::futasIndul})
+        connect(&variacio_, jel, this, [this] {
+            VMasolatTorles();
+            if (isVisible() && v_.StatForras == 1)
+                KilepesClick();
+        });
     connect(&variacio_, &VariacioVezerlo::valtozott, this, &TStatisztika::VMasolatTorles);
     connect(&huzasok_, &HuzasokVezerlo::lezaras, this, [this] {
         AMasolatTorles();

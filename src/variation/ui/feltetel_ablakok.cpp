@@ -19,6 +19,7 @@ void FeltetelekVariacioBekotese(TFeltetelek& feltetelek)
     feltetelek.VariacioFut = [v] { return v->Fut(); };
     feltetelek.VariacioTorlesEng = [v] { return v->TorlesEng2(); };
     feltetelek.VariacioTorles = [v] { v->BontasTorlese(false); };
+    QObject::connect(&feltetelek, &TFeltetelek::megjelent, v, &VariacioVezerlo::FeltetelAblakMegjelent);
     // Conditions opened on a stopped, paused, unfinished or edited variation
     // apply to the lines still to come: it is an extension before the window
     // shows.
@@ -43,6 +44,15 @@ void FeltetelekVariacioBekotese(TFeltetelek& feltetelek)
     });
     // A condition removed by hand: the test of the lines against it is void.
     QObject::connect(&feltetelek, &TFeltetelek::feltetelKiveve, &p.Teszt(), &TesztVezerlo::TesztElvetese);
+    // "Törlés" voids the test with all the conditions. The lines of an
+    // extension stay, so no deletion takes the test along: an open test
+    // window closes and its result goes here, as a deletion's would.
+    QObject::connect(&feltetelek, &TFeltetelek::torolve, &p.Teszt(), [t = &p.Teszt()] {
+        if (t->Fut())
+            return;
+        t->TesztElvetese();
+        t->Torles();
+    });
     // The error-point and Találat limits of an open window follow the
     // numbers of the line. They are worked out from the records, which a
     // load may have replaced behind the window's edits.

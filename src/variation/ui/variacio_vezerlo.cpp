@@ -165,6 +165,7 @@ kvx::TorlesKornyezet VariacioVezerlo::TorlesKornyezet()
     k.LottoIndex = p_.Jatek.LottoIndex;
     k.FeltetelJelzo = p_.Feltetelek.FeltetelJelzo;
     k.FeltetelekTorlese = [this] { FeltetelekTorlese(); };
+    k.Import_log_false = [this] { Import_log_false(); };
     const BontasEgyseg& u = p_.Bontas;
     const SzamListak& l = p_.Szamok;
     k.BovitesAzonosSzamok = u.BontasBovites && l.KijeloltSzamDb() == u.BovitesKijeloltSzamDb &&
@@ -266,6 +267,13 @@ void VariacioVezerlo::Import_log_false()
     u.BovitesFixSzamDb = 0;
     emit bovitesValtozott();
     emit valtozott();
+}
+
+void VariacioVezerlo::FeltetelAblakMegjelent()
+{
+    BontasEgyseg& u = p_.Bontas;
+    if (u.BontasBovites)
+        u.OpcioModosulas = true;
 }
 
 int VariacioVezerlo::BillentyuMod()
@@ -477,10 +485,11 @@ void VariacioVezerlo::BontSzamsorTartomanyTorles(int f, int l, bool bovitmeny)
     const std::int32_t kijelolt = p_.Szamok.KijeloltSzamDb();
     std::int32_t& idegen = p_.VariacioAllomany.BontIdegenSzamsorDb;
     if (bovitmeny) {
-        if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)))
+        if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)) || t.Import_Count.size() < 2)
             return;
-        if (!UtolsoBovitmenyTorlese(t, u, idegen, kijelolt))
-            return;
+        // What shows the lines lets them go before the extension does.
+        emit szerkesztesElott();
+        UtolsoBovitmenyTorlese(t, u, idegen, kijelolt);
     } else {
         if (!JovahagyasKerese(QString::fromUtf8(kSzovegTorlesKerdes)))
             return;

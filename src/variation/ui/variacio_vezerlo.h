@@ -96,6 +96,9 @@ public:
     // with the counts of numbers it began with.
     void Import_log_true();
     void Import_log_false();
+    // The conditions window shows: in extension mode what it sets may now
+    // differ from what the lines were made with (OpcioModosulas).
+    void FeltetelAblakMegjelent();
     // The main ticket holds the extended variation's numbers again.
     void BovitesSzamokVisszaalltak();
     // The extended variation's lines are counted afresh and listed (the

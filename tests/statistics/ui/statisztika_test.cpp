@@ -17,6 +17,8 @@
 #include "tickets/number_lists.h"
 #include "variation/ui/bontas.h"
 #include "variation/ui/bontlista.h"
+#include "variation/ui/variacio_vezerlo.h"
+#include "variation/variation_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -688,6 +690,60 @@ TEST_F(StatisztikaAblak, AVariationBarOpensTheListAtItsLastLineAndASortClosesThe
     a(ParancsId::Rendezs1)->trigger();
     EXPECT_FALSE(s_->isVisible());
     EXPECT_TRUE(a(ParancsId::Eredetisorrend1)->isEnabled());
+}
+
+// A chart of the lines counts the lines it was made of: a window showing it
+// closes, and the result goes, when lines are deleted or edited from the
+// list, as when the whole variation goes.
+TEST_F(StatisztikaAblak, EditingTheLinesClosesTheVariationsChart)
+{
+    variacio({3, 9, 14, 22, 27, 31, 40, 48, 55, 61, 77, 88}, 1);
+    ASSERT_GT(variationStore().BontSzelvszam, 3);
+    VariacioVezerlo& v = kvx::Program::aktualis().Variacio();
+    // A line of the selection the store does not hold yet (indexes).
+    const auto ujSor = [] {
+        const VariationStore& t = variationStore();
+        for (std::uint8_t a = 0; a < 8; ++a) {
+            const TTombByte1D s{a, 8, 9, 10, 11};
+            bool van = false;
+            for (std::int32_t r = 0; r < t.BontSzelvszam && !van; ++r)
+                van = std::equal(s.begin(), s.end(), t.sor(r));
+            if (!van)
+                return s;
+        }
+        return TTombByte1D{};
+    };
+    struct Eset {
+        const char* nev;
+        std::function<void()> szerkesztes;
+        int sorValtozas;
+    };
+    const Eset esetek[] = {
+        {"one line deleted", [&v] { v.BontSzamsorTartomanyTorles(2, 2, false); }, -1},
+        {"a line replaced",
+         [&v, &ujSor] {
+             v.ModositottSzamsorIndex = 0;
+             ASSERT_TRUE(v.BontSzamsorModositas(ujSor()));
+         },
+         0},
+        {"a line added", [&v, &ujSor] { ASSERT_TRUE(v.BontSzamsorHozzaadas(ujSor())); }, 1},
+        {"the last extension deleted", [&v] { v.BontSzamsorTartomanyTorles(1, 1, true); }, -1},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        s_->StatisztikaKeszites(3);
+        ASSERT_TRUE(varj([this] { return kesz(); }));
+        ASSERT_TRUE(s_->isVisible());
+        const std::int32_t elotte = variationStore().BontSzelvszam;
+        ASSERT_TRUE(s_->Fejlec().contains(QStringLiteral(" %1 számsorra").arg(elotte))) << s_->Fejlec().toStdString();
+        {
+            Valaszolo igen({QStringLiteral("Igen")});
+            e.szerkesztes();
+        }
+        ASSERT_EQ(variationStore().BontSzelvszam, elotte + e.sorValtozas);
+        EXPECT_FALSE(s_->isVisible());
+        EXPECT_FALSE(statMasolat().Van(3));
+    }
 }
 
 // The statistics button is on the main window's tool bar from the start and

@@ -263,6 +263,45 @@ TEST_F(BontTesztTest, TheRunWindowsTesztButtonOpensTheTestAfterTheRun)
     EXPECT_FALSE(a(ParancsId::eszt1)->isEnabled());
 }
 
+// Clearing the conditions in extension mode keeps the lines, but the test
+// of them goes as a deletion takes it: an open test window closes and its
+// result and report are dropped.
+TEST_F(BontTesztTest, ClearingTheConditionsOfAnExtensionDropsTheTest)
+{
+    variacio({2, 3, 4, 11, 12, 13, 21}, 1);
+    const std::int32_t sorok = variationStore().BontSzelvszam;
+    TesztVezerlo& t = program_.Teszt();
+    const auto peldak = [&t] {
+        std::int64_t db = 0;
+        for (int c = 0; c <= 5; ++c)
+            db += t.PeldaDb(c);
+        return db;
+    };
+    a(ParancsId::eszt1)->trigger();
+    ASSERT_TRUE(tesztVegeVar());
+    ASSERT_TRUE(teszt_->isVisible());
+    ASSERT_FALSE(t.PeldabontasLog().empty());
+    ASSERT_GT(peldak(), 0);
+
+    a(ParancsId::Beilleszts1)->trigger();
+    ASSERT_TRUE(bontasEgyseg().BontasBovites);
+    ASSERT_TRUE(teszt_->isVisible());
+    // A condition for the lines to come, for "Törlés" to clear.
+    feltetelRekordok().OsszegFeltetel = {1, {}, 10, 400};
+    ablakok_->Feltetelek->SetFeltetelJelzo(true);
+    ASSERT_TRUE(a(ParancsId::rls1)->isEnabled());
+    {
+        Valaszolo igen({QStringLiteral("Igen")});
+        a(ParancsId::rls1)->trigger();
+    }
+    EXPECT_FALSE(feltetelRekordok().FeltetelJelzo);
+    EXPECT_EQ(variationStore().BontSzelvszam, sorok);
+    EXPECT_TRUE(bontasEgyseg().BontasBovites);
+    EXPECT_FALSE(teszt_->isVisible());
+    EXPECT_TRUE(t.PeldabontasLog().empty());
+    EXPECT_EQ(peldak(), 0);
+}
+
 // A finished test's report stands in the variation's description, and an
 // open information window shows it as soon as the test ends; a test that
 // judged the conditions over the selection no longer does once the options

@@ -29,6 +29,8 @@
 #include "variation/ui/variacio_vezerlo.h"
 #include "variation/ui/allomany_parancsok.h"
 #include "variation/store_jobs.h"
+#include "variation/variation_file.h"
+#include "conditions/number_set_file.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -47,6 +49,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -406,6 +409,102 @@ TEST_F(BovitesTest, TheConditionsWindowOpensOnlyOnceAStoppedVariationIsAnExtensi
         e.megnyitas();
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(figyelo.Bovites, std::vector<bool>{true});
+    }
+}
+
+// "Options changed" is one state of the variation now listed: extension mode
+// sets it (the conditions window opens for the lines to come), and a
+// deletion and the next run clear it. The description and the saved file
+// say what it says.
+TEST_F(BovitesTest, OptionsChangedFollowsTheVariationIntoTheDescriptionAndTheFile)
+{
+    const QString nev = dir_.filePath(QStringLiteral("opcio.top"));
+    const auto leiras = [this] {
+        a(ParancsId::InfoGomb)->trigger();
+        TInfo* w = formok().Info;
+        const bool mondja = w && w->BontInfo->toPlainText().contains(QStringLiteral("módosulhattak a listázott opciók"));
+        if (w)
+            w->close();
+        return mondja;
+    };
+    const auto fajl = [&nev] {
+        if (!kvx::Program::aktualis().AllomanyParancsai().Dialogusok()->VariacioMentese(nev))
+            return std::optional<bool>{};
+        FeltetelRekordok jelenlegi = feltetelRekordok();
+        SzamsorOlvasasKornyezet env;
+        env.Jatek = &game();
+        env.Feltetelek = &jelenlegi;
+        std::vector<std::uint8_t> adat;
+        const SzamsorOlvasasEredmeny r = SzamsorBetoltese(nev.toStdString(), env, &adat);
+        if (!r.Ok)
+            return std::optional<bool>{};
+        const TorzsOlvasasEredmeny b = VariacioTorzsBetoltese(adat, r.Vege, r.Kep, game());
+        return b.Ok ? std::optional<bool>(b.Torzs.OpcioModosulas) : std::optional<bool>{};
+    };
+
+    bovitesben();
+    ASSERT_TRUE(formok().Feltetelek->isVisible());
+    EXPECT_TRUE(bontasEgyseg().OpcioModosulas);
+    EXPECT_TRUE(leiras());
+    EXPECT_EQ(fajl(), std::optional<bool>(true));
+    // Opened in extension mode, the conditions window sets it anew (a run
+    // of the extension that stored lines would have cleared it).
+    formok().Feltetelek->close();
+    bontasEgyseg().OpcioModosulas = false;
+    a(ParancsId::Listzs1)->trigger();
+    ASSERT_TRUE(formok().Feltetelek->isVisible());
+    EXPECT_TRUE(bontasEgyseg().OpcioModosulas);
+
+    // Extension off, the variation deleted, a new run of the same numbers.
+    a(ParancsId::Beilleszts1)->trigger();
+    formok().Feltetelek->close();
+    {
+        Valaszolo v({QStringLiteral("Igen")});
+        a(ParancsId::rls2)->trigger();
+    }
+    ASSERT_EQ(variationStore().BontMatrixMeret, 0);
+    futtatas();
+    EXPECT_FALSE(bontasEgyseg().OpcioModosulas);
+    EXPECT_FALSE(leiras());
+    EXPECT_EQ(fajl(), std::optional<bool>(false));
+}
+
+// Deleting a variation in extension mode ends the mode the way "Bővítés"
+// does: the main window's background goes with it, and the next ordinary
+// run does not bring it back.
+TEST_F(BovitesTest, DeletingAnExtensionTakesTheBackgroundAlong)
+{
+    struct Eset {
+        const char* nev;
+        std::function<void()> torles;
+    };
+    const Eset esetek[] = {
+        {"the Törlés command", [this] { a(ParancsId::rls2)->trigger(); }},
+        {"every line deleted from the list",
+         [] {
+             kvx::Program::aktualis().Variacio().BontSzamsorTartomanyTorles(1, variationStore().BontMatrixMeret,
+                                                                             false);
+         }},
+    };
+    QWidget* hatter = window_->BovitesHatter();
+    ASSERT_NE(hatter, nullptr);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (szamListak().KijeloltSzamDb() > 0)
+            kvx::Program::aktualis().SzamsorParancsai().MindenSzamTorlese();
+        bovitesben();
+        if (formok().Feltetelek)
+            formok().Feltetelek->close();
+        ASSERT_TRUE(hatter->isVisible());
+        {
+            Valaszolo v({QStringLiteral("Igen")});
+            e.torles();
+        }
+        ASSERT_EQ(variationStore().BontMatrixMeret, 0);
+        EXPECT_FALSE(bontasEgyseg().BontasBovites);
+        EXPECT_FALSE(hatter->isVisible());
+        futtatas();
+        EXPECT_FALSE(hatter->isVisible());
     }
 }
 
