@@ -110,7 +110,12 @@ void SzamsorAblakokBekotese(TVelSzam& velSzam)
 
 bool SzamsorParancsok::kerdes(const QString& q) const
 {
-    return ProgramKerdes(q);
+    // The clearing question is a confirmation: with confirmations off the
+    // user has agreed beforehand (the backup still follows).
+    if (!uzenetBeallitasok().Jovahagyas)
+        return true;
+    const Program& p = Program::aktualis();
+    return p.Kerdes ? p.Kerdes(q) : JovahagyasKerese(q);
 }
 
 void SzamsorParancsok::szamokValtozasa() const

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/ini_file.h"
+#include "app/messages.h"
 #include "app/shell_state.h"
 #include "platform/instance.h"
 #include "shell/inditas.h"
@@ -156,12 +157,14 @@ protected:
 };
 
 // The earlier instance holds unsaved numbers and its user answers "Nem" to
-// its own question: it keeps running, and the new instance says so and ends
-// with code 4 without having touched a file of the folder.
+// its own question (and to the tip on confirmations that follows the first
+// one): it keeps running, and the new instance says so and ends with code 4
+// without having touched a file of the folder.
 TEST_F(PeldanyFolyamatTest, EarlierInstanceThatStaysKeepsTheFolderAndTheNewOneEnds)
 {
     const QString k = konyvtar("prog1");
-    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Igen")}, QStringLiteral("jeloles"));
+    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Nem"), QStringLiteral("Igen")},
+                       QStringLiteral("jeloles"));
     ASSERT_TRUE(a.var(QStringLiteral("KESZ")));
     const QMap<QString, QString> elotte = pillanatkep(k);
     ASSERT_TRUE(elotte.contains(QStringLiteral("kavarex.ini")));
@@ -186,9 +189,11 @@ TEST_F(PeldanyFolyamatTest, EarlierInstanceThatStaysKeepsTheFolderAndTheNewOneEn
     ASSERT_TRUE(a.vege());
     EXPECT_EQ(a.P->exitCode(), 0);
     const QStringList aDobozok = a.sorok(QStringLiteral("DOBOZ "));
-    ASSERT_EQ(aDobozok.size(), 2) << aDobozok.join(u'\n').toStdString();
-    for (const QString& d : aDobozok)
-        EXPECT_TRUE(d.contains(QString::fromUtf8("Biztos törli"))) << d.toStdString();
+    ASSERT_EQ(aDobozok.size(), 3) << aDobozok.join(u'\n').toStdString();
+    EXPECT_TRUE(aDobozok[0].contains(QString::fromUtf8("Biztos törli"))) << aDobozok[0].toStdString();
+    EXPECT_TRUE(aDobozok[1].startsWith(QStringLiteral("DOBOZ ") + QString::fromUtf8(kvx::kJovahagyasTipp).left(30)))
+        << aDobozok[1].toStdString();
+    EXPECT_TRUE(aDobozok[2].contains(QString::fromUtf8("Biztos törli"))) << aDobozok[2].toStdString();
 }
 
 // An earlier instance that closes: the new one waits for its end (the
@@ -261,7 +266,9 @@ TEST_F(PeldanyFolyamatTest, SettingsTheEarlierInstanceWroteAtItsCloseAreTakenOve
 TEST_F(PeldanyFolyamatTest, RestartThatFindsTheEarlierInstanceAndIsRefusedLeavesEveryFileAsItWas)
 {
     const QString k = konyvtar("prog1");
-    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Igen")}, QStringLiteral("jeloles"));
+    // "Nem" to its question and to the tip on confirmations after it.
+    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Nem"), QStringLiteral("Igen")},
+                       QStringLiteral("jeloles"));
     ASSERT_TRUE(a.var(QStringLiteral("KESZ")));
     const QMap<QString, QString> elotte = pillanatkep(k);
     ASSERT_TRUE(elotte.contains(QStringLiteral("kavarex.ini")));
