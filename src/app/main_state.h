@@ -2,13 +2,24 @@
 // Flags of the main window that several subsystems read and write.
 
 #include <cstdint>
+#include <string>
 
 namespace kvx {
 
+// The file the work was last saved to or loaded from, as it was then.
+struct MentettAllomany {
+    std::string Ut;             // empty: no file to compare with
+    std::uintmax_t Meret = 0;
+    std::uint64_t Lenyomat = 0;  // digest of the content
+};
+
 struct MainState {
     // Set by every successful number-set or variation save or load, cleared
-    // by every change of the number lists or of the variation.
+    // by every change of the number lists or of the variation, and by
+    // MentveEllenorzes once the file it was saved in has gone or changed.
     bool Mentve = false;
+    // The file behind Mentve.
+    MentettAllomany Allomany;
     // A line of the variation is being edited in the variation list: a game
     // switch and the program's close ask first.
     bool SzamsorModositas = false;
@@ -23,5 +34,13 @@ struct MainState {
     std::int32_t BillentyuMod = 0;
 };
 
+// The work was just saved to or loaded from the file: Mentve is set and the
+// file is remembered as it is now.
+void MentettAllomanyRogzitese(MainState& ms, const std::string& ut);
+// Whether the work still counts as saved: only while the file it was saved
+// to or loaded from is there with the same content. A file another program
+// deleted or replaced clears Mentve, so what asks or backs up unsaved work
+// does so again. Mentve without a remembered file stays as it is.
+bool MentveEllenorzes(MainState& ms);
 
 }  // namespace kvx

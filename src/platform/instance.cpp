@@ -7,7 +7,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +20,20 @@ namespace kvx::platform {
 namespace {
 const QByteArray kKilepes = QByteArrayLiteral("quit\n");
 const QByteArray kMarad = QByteArrayLiteral("no\n");
+
+// The asking instance still holds its end of the connection. What it wrote
+// may sit in our buffer already; the socket itself then tells whether only
+// the end of the stream is left (it hung up) or nothing yet (it waits).
+bool keroVar(const QLocalSocket* s)
+{
+    if (!s || s->state() != QLocalSocket::ConnectedState) return false;
+    const qintptr fd = s->socketDescriptor();
+    if (fd < 0) return false;
+    char c = 0;
+    const ssize_t n = ::recv(static_cast<int>(fd), &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n >= 0) return n > 0;
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
 }
 
 QString peldanyNev(const QString& programKonyvtar)
@@ -45,18 +62,6 @@ bool FutoPeldany::MasikPeldanyFut(int varakozasMs) const
     const bool fut = s.waitForConnected(varakozasMs);
     if (fut) s.disconnectFromServer();
     return fut;
-}
-
-bool FutoPeldany::KilepesKerese(int varakozasMs) const
-{
-    QLocalSocket s;
-    s.connectToServer(nev_);
-    if (!s.waitForConnected(varakozasMs)) return false;
-    s.write(kKilepes);
-    const bool ok = s.waitForBytesWritten(varakozasMs);
-    s.disconnectFromServer();
-    if (s.state() != QLocalSocket::UnconnectedState) s.waitForDisconnected(varakozasMs);
-    return ok;
 }
 
 BezarasEredmeny FutoPeldany::BezarasKerese(int maxMs, const std::function<void()>& kozben) const
@@ -118,6 +123,12 @@ bool FutoPeldany::Figyel()
 
 bool FutoPeldany::Figyelo() const { return szerver_ && szerver_->isListening(); }
 
+bool FutoPeldany::KilepesKeroVar()
+{
+    kerok_.removeIf([](const QPointer<QLocalSocket>& s) { return !keroVar(s); });
+    return !kerok_.isEmpty();
+}
+
 void FutoPeldany::KilepesElutasitas()
 {
     const QList<QPointer<QLocalSocket>> kerok = std::exchange(kerok_, {});
@@ -136,10 +147,15 @@ void FutoPeldany::ujKapcsolat()
         connect(s, &QLocalSocket::readyRead, this, [this, s] {
             // Only a complete "quit" line counts; anything else is ignored.
             while (s->canReadLine()) {
-                if (s->readLine(64) == kKilepes) {
-                    kerok_.append(QPointer<QLocalSocket>(s));
-                    emit KilepesKerve();
+                if (s->readLine(64) != kKilepes) continue;
+                // Its sender no longer waits: nobody would hear the answer,
+                // and no question is asked for it.
+                if (!keroVar(s)) {
+                    s->abort();
+                    return;
                 }
+                kerok_.append(QPointer<QLocalSocket>(s));
+                emit KilepesKerve();
             }
             if (s->bytesAvailable() > 64) s->abort();
         });

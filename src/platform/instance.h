@@ -5,7 +5,10 @@
 // earlier instance reports the request through a signal and closes its main
 // window the normal way; no process is ever killed. It keeps the asking
 // connection open until it has ended (the connection then closes), or
-// answers that it stays when its user keeps it running.
+// answers that it stays when its user keeps it running. A request counts
+// only while the instance that sent it still waits for the answer: one
+// read after its sender gave up (the earlier instance was stopped
+// meanwhile) is dropped.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,9 +43,6 @@ public:
 
     // True when another instance answers on the name.
     bool MasikPeldanyFut(int varakozasMs = 500) const;
-    // Sends "quit" to the other instance and hangs up; true when it was
-    // delivered.
-    bool KilepesKerese(int varakozasMs = 1000) const;
     // Asks the other instance to quit and waits until it has ended, has
     // refused, or maxMs passed. kozben runs every few milliseconds while
     // it waits (the caller keeps its windows alive there).
@@ -58,6 +58,9 @@ public:
     // This instance stays: every instance waiting on its quit request hears
     // so. Nothing when none waits.
     void KilepesElutasitas();
+    // Some instance that asked this one to quit still waits for the answer
+    // (the requests of those that gave up are dropped).
+    bool KilepesKeroVar();
 
 signals:
     // Another instance asked this one to quit.

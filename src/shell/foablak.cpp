@@ -95,6 +95,10 @@ using namespace kvx;
 
 namespace {
 
+// How often a close asked by another instance looks again whether the box
+// open in this one has been answered.
+constexpr int kPeldanyKeresUjraMs = 50;
+
 QString utf8(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -392,7 +396,22 @@ void TFoablak::PeldanyFigyeles(platform::FutoPeldany* peldany, int bezarasVarako
     peldany_ = peldany;
     peldanyBezarasMs_ = bezarasVarakozasMs;
     if (peldany_)
-        connect(peldany_, &platform::FutoPeldany::KilepesKerve, this, &QWidget::close, Qt::QueuedConnection);
+        connect(peldany_, &platform::FutoPeldany::KilepesKerve, this, &TFoablak::PeldanyKilepesKeres,
+                Qt::QueuedConnection);
+}
+
+void TFoablak::PeldanyKilepesKeres()
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kPeldanyKeresUjraMs, this, &TFoablak::PeldanyKilepesKeres);
+        return;
+    }
+    // The asking instance gave up meanwhile (its time ran out while a box
+    // of this one was open, or while this one was stopped): nobody waits
+    // for this close, and it is not asked about.
+    if (peldany_ && !peldany_->KilepesKeroVar())
+        return;
+    close();
 }
 
 bool TFoablak::MasikPeldanyKezelese(std::int32_t dobozMeret)

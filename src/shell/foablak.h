@@ -147,6 +147,10 @@ private:
     // ---- Reached only from the main window itself ----
     // Puts the main ticket at the left of the main window, under its toolbar.
     void FoszelvenyElhelyezes();
+    // A later instance asked this one to close: the close runs once no box
+    // of this instance is open (its questions never lie over one still
+    // unanswered), and only while the asking instance still waits.
+    void PeldanyKilepesKeres();
     // File commands: the handlers and the open and save dialogs live in
     // the variation's file command object (variation/ui/allomany_parancsok.h);
     // here are its hooks and the game switch it asks for.

@@ -17,6 +17,8 @@
 //                            leaves it); both are written at the close only
 //   KAVAREX_SEGED_UJRA_KIMENET  the file a restarted instance writes its
 //                            output to
+//   KAVAREX_SEGED_BEZARAS_MS how long it waits for an earlier instance it
+//                            asked to close (unset: the program's own time)
 // Output lines: "KESZ <ms> <pid> <main window id> <game index> <remembered
 // folder>" once the main window shows (and the work is done), "KILEP <ms>"
 // when the event loop ends, then one "DOBOZ <text>" per box seen (line
@@ -70,6 +72,8 @@ int main(int argc, char** argv)
 
     kvx::FuttatasBeallitasok b;
     b.ProgramAllomany = QDir(konyvtar).filePath(QStringLiteral("kavarex"));
+    if (const int ms = qEnvironmentVariableIntValue("KAVAREX_SEGED_BEZARAS_MS"); ms > 0)
+        b.PeldanyBezarasMs = ms;
     b.ProgramInditas = [ujraKimenet](const QString&, const QStringList& param) {
         QProcess p;
         p.setProgram(QCoreApplication::applicationFilePath());

@@ -59,13 +59,17 @@ TEST(FutoPeldanyTest, SecondInstanceSeesTheFirstAndAsksItToQuit)
     FutoPeldany masodik(nev);
     EXPECT_TRUE(masodik.MasikPeldanyFut());
     EXPECT_FALSE(masodik.Figyel());  // the name is taken
-    // The request is sent from a helper thread: the first instance's
-    // socket is served by this thread's event loop.
-    bool elkuldve = false;
-    std::thread t([&] { elkuldve = FutoPeldany(nev).KilepesKerese(); });
+    // The request is sent from a helper thread, which waits for the answer:
+    // the first instance's socket is served by this thread's event loop.
+    BezarasEredmeny e = BezarasEredmeny::Bezart;
+    std::thread t([&] { e = FutoPeldany(nev).BezarasKerese(5000); });
     EXPECT_TRUE(varj([&] { return kerve == 1; }));
+    EXPECT_TRUE(elso.KilepesKeroVar());
+    // The first instance stays: the one waiting hears so.
+    elso.KilepesElutasitas();
     t.join();
-    EXPECT_TRUE(elkuldve);
+    EXPECT_EQ(e, BezarasEredmeny::Elutasitva);
+    EXPECT_FALSE(elso.KilepesKeroVar());
 
     // Garbage is not a quit request.
     std::thread t2([&] {
@@ -79,6 +83,35 @@ TEST(FutoPeldanyTest, SecondInstanceSeesTheFirstAndAsksItToQuit)
     t2.join();
     varj([] { return false; }, 100);
     EXPECT_EQ(kerve, 1);
+}
+
+// A request read only after its sender gave up waiting (the first instance
+// served nothing meanwhile, as when its process was stopped) is dropped: it
+// is not reported and nobody counts as waiting. A later one that waits is.
+TEST(FutoPeldanyTest, ARequestWhoseSenderGaveUpIsDropped)
+{
+    const QString nev = QStringLiteral("kavarex-gaveup-%1").arg(QCoreApplication::applicationPid());
+    FutoPeldany elso(nev);
+    ASSERT_TRUE(elso.Figyel());
+    int kerve = 0;
+    QObject::connect(&elso, &FutoPeldany::KilepesKerve, [&] { ++kerve; });
+
+    BezarasEredmeny e = BezarasEredmeny::Bezart;
+    std::thread t([&] { e = FutoPeldany(nev).BezarasKerese(300); });
+    t.join();
+    EXPECT_EQ(e, BezarasEredmeny::NemZart);
+    // The first instance serves its socket again: the request is there,
+    // its sender is not.
+    varj([] { return false; }, 200);
+    EXPECT_EQ(kerve, 0);
+    EXPECT_FALSE(elso.KilepesKeroVar());
+
+    std::thread t2([&] { e = FutoPeldany(nev).BezarasKerese(5000); });
+    EXPECT_TRUE(varj([&] { return kerve >= 1; }));
+    elso.KilepesElutasitas();
+    t2.join();
+    EXPECT_EQ(kerve, 1);
+    EXPECT_EQ(e, BezarasEredmeny::Elutasitva);
 }
 
 TEST(FutoPeldanyTest, StaleSocketIsTakenOver)

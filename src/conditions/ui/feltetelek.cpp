@@ -815,7 +815,7 @@ void TFeltetelek::FeltetelekTorlese()
     // mode they stay for the numbers to come back to).
     const bool sorok = v.SzamsorDb > 0 && !v.BontasBovites;
     bool tovabb;
-    if (Allapot.Foallapot->Mentve) {
+    if (MentveEllenorzes(*Allapot.Foallapot)) {
         // A saved variation's lines are in its file; still they go only
         // after the question.
         tovabb = !sorok || kerdes(f.FeltetelJelzo ? "Biztos törli a feltételeket és a variáció listáját?"

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -73,6 +74,26 @@ std::string alternativUtvonal()
 
 const QString kHianyzik = QStringLiteral(" Hiányzik a húzások listája ");
 
+// The private databases' dialog. In a save, a name this save will not
+// write (one of another kind, "proba.csv") closes the dialog at once, so the
+// refusal comes before anything asks whether to replace that file; a private
+// database's name gets the dialog's own question about replacing it.
+class PrivatAllomanyDialogus : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList nevek = selectedFiles();
+        if (acceptMode() == QFileDialog::AcceptSave && nevek.size() == 1 && !QFileInfo(nevek.first()).isDir() &&
+            PrivatMentesCel(s(nevek.first())).empty()) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 // The commands of the alternative-database menu that this build runs.
 // ("Mentés másként" has no tag of its own and is wired apart.)
 constexpr kvx::ParancsId kAdatbazisParancsok[] = {ParancsId::Kavarexadatbzis1, ParancsId::Betlts1, ParancsId::jadatbzis1, ParancsId::Ments4,
@@ -110,7 +131,7 @@ QString AdatbazisParancsok::PrivatDialogus(bool mentes)
         naplo[static_cast<std::size_t>(tipp)] =
             HasznosInformacio(QString::fromUtf8(mentes ? kMentesTipp : kMegnyitasTipp)) ? 1 : 0;
 
-    QFileDialog d(uzenetekAllapot().Tulajdonos);
+    PrivatAllomanyDialogus d(uzenetekAllapot().Tulajdonos);
     d.setObjectName(mentes ? QStringLiteral("PrivatMentesDialogus") : QStringLiteral("PrivatMegnyitasDialogus"));
     kvx::MagyarFajlDialogus(d);
     d.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -110,7 +110,12 @@ void SzamsorAblakokBekotese(TVelSzam& velSzam)
 
 bool SzamsorParancsok::kerdes(const QString& q) const
 {
-    return ProgramKerdes(q);
+    // The clearing question is a confirmation: with confirmations off the
+    // user has agreed beforehand (the backup still follows).
+    if (!uzenetBeallitasok().Jovahagyas)
+        return true;
+    const Program& p = Program::aktualis();
+    return p.Kerdes ? p.Kerdes(q) : JovahagyasKerese(q);
 }
 
 void SzamsorParancsok::szamokValtozasa() const
@@ -198,7 +203,8 @@ bool SzamsorParancsok::TorlesJovahagyas(int kind)
     // the question precedes may replace the table (a game switch, a restart).
     p_.HuzasokV().HuzTorlesEng();
     h.BackFigyelmeztetes = BackFigyelmeztetesSzoveg(settings().BiztonsagiMentes);
-    h.Mentve = mainState().Mentve;
+    // A file deleted or replaced behind the program no longer holds the work.
+    h.Mentve = MentveEllenorzes(mainState());
     h.VanSzam = l.KijeloltSzamDb() + l.FixSzamDb() > 0;
     const TorlesTartalom t = H.Tartalom ? H.Tartalom() : TorlesTartalom{};
     h.VanVariacio = t.VanVariacio;

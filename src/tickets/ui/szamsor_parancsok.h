@@ -113,6 +113,8 @@ signals:
     void feltetelMenuKesz();
 
 private:
+    // The clearing question: the confirmation box, asked only while
+    // confirmations are on (Program::Kerdes answers it when set).
     bool kerdes(const QString& q) const;
     void szamokValtozasa() const;
     void mindenSzamTorlese(bool menuPont);

@@ -113,7 +113,7 @@ BackVezerlo::BackIras BackVezerlo::BackTipusaBeallitas(const std::string& n)
     h.KijeloltEsFixSzamDb = l.KijeloltSzamDb() + l.FixSzamDb();
     h.SzamsorHossz = game().SzamsorHossz;
     h.Engedely = backMentesEngedely_;
-    h.Mentve = mainState().Mentve;
+    h.Mentve = MentveEllenorzes(mainState());
     h.BontMatrixMeret = sorok;
     TAllomanyDialogusok* dialogusok = p_.AllomanyParancsai().Dialogusok();
     if (!BackEsedekes(h, fajta) || !dialogusok || folders().BackKonyvtar.empty())
@@ -122,8 +122,10 @@ BackVezerlo::BackIras BackVezerlo::BackTipusaBeallitas(const std::string& n)
     std::filesystem::create_directories(folders().BackKonyvtar, ec);
     const std::string ut = backUt(n, fajta);
     p_.AllomanyParancsai().DialogusAllapotFrissites();
-    // A backup does not save the user's work: it stays unsaved.
+    // A backup does not save the user's work: it stays unsaved, and its
+    // saved file (if any) stays the one it was.
     const bool mentve = mainState().Mentve;
+    const MentettAllomany allomany = mainState().Allomany;
     const auto iras = [&](const std::string& hova) {
         const QString nev = QString::fromStdString(hova);
         return fajta == "top" ? dialogusok->VariacioMentese(nev) : dialogusok->SzamsorMentese(nev);
@@ -131,6 +133,7 @@ BackVezerlo::BackIras BackVezerlo::BackTipusaBeallitas(const std::string& n)
     // The current backup becomes the older one only once the new one is whole.
     const bool ok = n.empty() ? BackUjMentes(ut, backUt("1", fajta), iras) : iras(ut);
     mainState().Mentve = mentve;
+    mainState().Allomany = allomany;
     VanElmentettUtolsoBontas();
     BackIras r;
     r.Ut = ut;
@@ -176,9 +179,12 @@ void BackVezerlo::BackVisszatoltesGombClick()
         backMentesEngedely_ = true;
         return;
     }
-    // The question was answered: the load clears the ticket without asking again.
+    // The question was answered: the load clears the ticket without asking
+    // again (no file stands behind this Mentve).
     const bool mentve = mainState().Mentve;
+    const MentettAllomany allomany = mainState().Allomany;
     mainState().Mentve = true;
+    mainState().Allomany = {};
     p_.AllomanyParancsai().DialogusAllapotFrissites();
     const QString nev = QString::fromStdString(aktualis);
     bool ok = fajta == "top" ? dialogusok->VariacioBetoltese(nev) : dialogusok->SzamsorBetoltese(nev);
@@ -216,6 +222,7 @@ void BackVezerlo::BackVisszatoltesGombClick()
             mainState().Mentve = false;
         } else {
             mainState().Mentve = mentve;
+            mainState().Allomany = allomany;
         }
         VanElmentettUtolsoBontas();
     }

@@ -215,7 +215,7 @@ bool TAllomanyDialogusok::megnyitas(bool kerdes)
 {
     const SzamListak& l = *Allapot.Listak;
     const bool jovahagyas = Allapot.Beallitasok ? Allapot.Beallitasok->Jovahagyas : true;
-    if (kerdes && jovahagyas && Allapot.BontMatrixMeret == 0 && !Allapot.Foallapot->Mentve &&
+    if (kerdes && jovahagyas && Allapot.BontMatrixMeret == 0 && !MentveEllenorzes(*Allapot.Foallapot) &&
         l.KijeloltSzamDb() + l.FixSzamDb() > Allapot.Jatek->SzamsorHossz &&
         Kerdes(QStringLiteral("Menti a kijelölt számsort és a kapcsolódó adatokat?")))
         AllomanyDialogus(ModMentes, QStringLiteral("tip"), false);
@@ -334,6 +334,14 @@ bool TAllomanyDialogusok::mentes(const QString& fajta)
     return SzamsorMentese(nev);
 }
 
+void TAllomanyDialogusok::mentveBeallitas(const QString& nev, bool ok)
+{
+    if (ok)
+        MentettAllomanyRogzitese(*Allapot.Foallapot, s(nev));
+    else
+        Allapot.Foallapot->Mentve = false;
+}
+
 bool TAllomanyDialogusok::SzamsorMentese(const QString& nev)
 {
     const SzamsorKep kep = SzamsorKepKeszites(*Allapot.Listak, *Allapot.Jatek, *Allapot.Feltetelek,
@@ -348,7 +356,7 @@ bool TAllomanyDialogusok::SzamsorMentese(const QString& nev)
     std::string uzenet;
     const bool ok = kvx::SzamsorMentese(s(nev), kep, uzenet);
     if (!ok) Uzenet(UzenetFajta::Hiba, q(uzenet));
-    Allapot.Foallapot->Mentve = ok;
+    mentveBeallitas(nev, ok);
     return ok;
 }
 
@@ -487,7 +495,7 @@ bool TAllomanyDialogusok::betoltes(const QString& nev, bool variacio)
         if (!torzs.Ok) return false;
     }
     Allapot.Listak->SzamsorrendAlkalmaz = true;
-    Allapot.Foallapot->Mentve = true;
+    mentveBeallitas(nev, true);
     return true;
 }
 
@@ -529,6 +537,6 @@ bool TAllomanyDialogusok::VariacioMentese(const QString& nev)
         ok = VariacioAllomanyIras(s(nev), kep, torzs, uzenet);
     }
     if (!ok) Uzenet(UzenetFajta::Hiba, q(uzenet));
-    Allapot.Foallapot->Mentve = ok;
+    mentveBeallitas(nev, ok);
     return ok;
 }

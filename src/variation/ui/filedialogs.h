@@ -110,6 +110,9 @@ private:
     bool megnyitas(bool kerdes);
     bool betoltes(const QString& nev, bool variacio);
     bool mentes(const QString& fajta);
+    // After a save or load of nev: the work counts as saved in that file
+    // (ok), or as unsaved.
+    void mentveBeallitas(const QString& nev, bool ok);
     // The three options a number set stores, as the options panel holds them.
     kvx::SzamsorOpciok taroltOpciok() const;
     bool dialogusFuttatas(QFileDialog* d, int fajta, QString& nev, int& szuroIndex);

@@ -197,6 +197,8 @@ bool VariacioVezerlo::TorlesEng1()
 {
     if (fut_)
         return false;
+    // A file deleted or replaced behind the program no longer holds the lines.
+    kvx::MentveEllenorzes(p_.Fo);
     const bool r = kvx::BontTorlesEng1(p_.Tar, p_.Bontas, p_.Fo.Mentve, TorlesKornyezet());
     emit valtozott();
     return r;
@@ -211,6 +213,7 @@ bool VariacioVezerlo::TorlesEng2()
     TFeltetelMaszk most;
     GetDbFeltetel(p_.Feltetelek, most);
     const bool letiltva = p_.Feltetelek.LetiltottFeltetelek;
+    kvx::MentveEllenorzes(p_.Fo);
     const bool r =
         kvx::BontTorlesEng2(p_.Tar, p_.Bontas, p_.Fo.Mentve, p_.Feltetelek.LetiltottFeltetelek, TorlesKornyezet());
     if (!letiltva && p_.Feltetelek.LetiltottFeltetelek)

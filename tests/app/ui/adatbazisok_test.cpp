@@ -555,6 +555,73 @@ TEST_F(AdatbazisokTest, PrivateSaveWritesOnlyAPdbName)
     EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join("|").toStdString();
 }
 
+// In the save dialog itself, a name of another kind over an existing file
+// is refused before the dialog could ask whether to replace it: the one box
+// is the refusal, and the file stays byte for byte. An existing private
+// database's name still gets the dialog's question, and Igen replaces it.
+TEST_F(AdatbazisokTest, PrivateSaveRefusesAnotherKindBeforeTheReplaceQuestion)
+{
+    indit(true);
+    kvx::Program::aktualis().AdatbazisParancsai().PrivatAllomanyValasztas = alapDialogus_;
+    const std::vector<std::uint8_t> beepitett = tartalom(kvx::Program::aktualis().HuzasokV().BetoltottAllomany());
+    const struct {
+        const char* nev;
+        const char* doboz;  // the start of the one box
+        bool irva;
+    } esetek[] = {
+        {"proba.csv", "Privát adatbázis csak \"pdb\" kiterjesztésű állományba menthető.", false},
+        {"sajat.pdb", "sajat.pdb már létezik.", true},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        const QString ut = dir_.filePath(QString::fromUtf8(e.nev));
+        {
+            QFile f(ut);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("1;2;3;4;5\r\n");
+        }
+        const std::vector<std::uint8_t> elotte = tartalom(ut.toStdString());
+        kvx::teszt::ismetlesAmigSikerul([ut] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ut);
+                QMetaObject::invokeMethod(d, "accept");
+                return true;
+            }
+            return false;
+        });
+        // Every box is answered as a user who goes on would: Igen to
+        // replacing, OK to a message.
+        QStringList dobozok;
+        QTimer valaszolo;
+        QObject::connect(&valaszolo, &QTimer::timeout, [&dobozok] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || qobject_cast<QFileDialog*>(w))
+                return;
+            const auto* mb = qobject_cast<QMessageBox*>(w);
+            const auto* l = w->findChild<QLabel*>(QStringLiteral("Message"));
+            dobozok << (mb ? mb->text() : l ? l->text() : w->windowTitle());
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                const QString t = b->text().remove(u'&');
+                if (t == QStringLiteral("Igen") || t == QStringLiteral("OK")) {
+                    b->click();
+                    return;
+                }
+            }
+        });
+        valaszolo.start(10);
+        akcio(kvx::ParancsId::Mentsmsknt2)->trigger();
+        valaszolo.stop();
+        ASSERT_EQ(dobozok.size(), 1) << dobozok.join('|').toStdString();
+        EXPECT_TRUE(dobozok[0].startsWith(QString::fromUtf8(e.doboz))) << dobozok[0].toStdString();
+        EXPECT_EQ(tartalom(ut.toStdString()), e.irva ? beepitett : elotte);
+        EXPECT_EQ(kvx::adatbazisFajta().PrivatAdatbazis, e.irva);
+    }
+    EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join("|").toStdString();
+}
+
 // The private databases' own dialogs: their titles, the tip before opening,
 // the proposed name of a save, and the remembered folders (a cancel sends
 // the next dialog back to the game's folder).

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/ini_file.h"
+#include "app/messages.h"
 #include "app/shell_state.h"
 #include "platform/instance.h"
 #include "shell/inditas.h"
@@ -101,8 +102,10 @@ protected:
     QString konyvtar(const char* nev) const { return dir_.filePath(QString::fromLatin1(nev)); }
     static QString nev(const QString& k) { return kvx::platform::peldanyNev(k); }
 
+    // bezarasMs: how long it waits for an earlier instance it asks to close
+    // (0: the program's own time).
     Peldany& indit(const QString& k, const QStringList& valaszok, const QString& munka = {},
-                   const QStringList& parameterek = {})
+                   const QStringList& parameterek = {}, int bezarasMs = 0)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -114,6 +117,8 @@ protected:
         env.insert(QStringLiteral("KAVAREX_SEGED_VALASZOK"), valaszok.join(u'|'));
         env.insert(QStringLiteral("KAVAREX_SEGED_MUNKA"), munka);
         env.insert(QStringLiteral("KAVAREX_SEGED_UJRA_KIMENET"), dir_.filePath(QStringLiteral("ujra.txt")));
+        if (bezarasMs > 0)
+            env.insert(QStringLiteral("KAVAREX_SEGED_BEZARAS_MS"), QString::number(bezarasMs));
         Peldany p;
         p.P = std::make_unique<QProcess>();
         p.P->setProcessEnvironment(env);
@@ -156,12 +161,14 @@ protected:
 };
 
 // The earlier instance holds unsaved numbers and its user answers "Nem" to
-// its own question: it keeps running, and the new instance says so and ends
-// with code 4 without having touched a file of the folder.
+// its own question (and to the tip on confirmations that follows the first
+// one): it keeps running, and the new instance says so and ends with code 4
+// without having touched a file of the folder.
 TEST_F(PeldanyFolyamatTest, EarlierInstanceThatStaysKeepsTheFolderAndTheNewOneEnds)
 {
     const QString k = konyvtar("prog1");
-    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Igen")}, QStringLiteral("jeloles"));
+    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Nem"), QStringLiteral("Igen")},
+                       QStringLiteral("jeloles"));
     ASSERT_TRUE(a.var(QStringLiteral("KESZ")));
     const QMap<QString, QString> elotte = pillanatkep(k);
     ASSERT_TRUE(elotte.contains(QStringLiteral("kavarex.ini")));
@@ -186,9 +193,45 @@ TEST_F(PeldanyFolyamatTest, EarlierInstanceThatStaysKeepsTheFolderAndTheNewOneEn
     ASSERT_TRUE(a.vege());
     EXPECT_EQ(a.P->exitCode(), 0);
     const QStringList aDobozok = a.sorok(QStringLiteral("DOBOZ "));
+    ASSERT_EQ(aDobozok.size(), 3) << aDobozok.join(u'\n').toStdString();
+    EXPECT_TRUE(aDobozok[0].contains(QString::fromUtf8("Biztos törli"))) << aDobozok[0].toStdString();
+    EXPECT_TRUE(aDobozok[1].startsWith(QStringLiteral("DOBOZ ") + QString::fromUtf8(kvx::kJovahagyasTipp).left(30)))
+        << aDobozok[1].toStdString();
+    EXPECT_TRUE(aDobozok[2].contains(QString::fromUtf8("Biztos törli"))) << aDobozok[2].toStdString();
+}
+
+// An earlier instance stopped (SIGSTOP) while a new one asked it to close:
+// the new one waits its time, says so and ends. Resumed later (SIGCONT), the
+// earlier one finds the request, but nobody waits for its answer any more:
+// it asks nothing and keeps running with its work, and an instance that
+// asks it again and waits gets its question, here answered Igen.
+TEST_F(PeldanyFolyamatTest, AnInstanceResumedAfterTheAskerGaveUpAsksNothing)
+{
+    const QString k = konyvtar("prog1");
+    // Igen to its close question, Nem to the tip on confirmations after it.
+    Peldany& a = indit(k, {QStringLiteral("Igen"), QStringLiteral("Nem")}, QStringLiteral("jeloles"));
+    ASSERT_TRUE(a.var(QStringLiteral("KESZ")));
+    const auto pid = static_cast<pid_t>(a.P->processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    Peldany& b = indit(k, {QStringLiteral("Igen"), QStringLiteral("OK")}, {}, {}, 1500);
+    const bool bVege = b.vege();
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(bVege);
+    EXPECT_EQ(b.P->exitCode(), kvx::kMasikPeldanyKilepesiKod);
+    const QStringList bDobozok = b.sorok(QStringLiteral("DOBOZ "));
+    ASSERT_EQ(bDobozok.size(), 2) << bDobozok.join(u'\n').toStdString();
+    EXPECT_EQ(bDobozok[1], dobozSor(kvx::kPeldanyNemZartBeUzenet));
+
+    // A question it asked now would be answered Igen and end it.
+    EXPECT_FALSE(kvx::teszt::varj([&] { return a.P->state() != QProcess::Running; }, 2000));
+    EXPECT_TRUE(FutoPeldany(nev(k)).MasikPeldanyFut());
+
+    EXPECT_EQ(bezar(k), BezarasEredmeny::Bezart);
+    ASSERT_TRUE(a.vege());
+    EXPECT_EQ(a.P->exitCode(), 0);
+    const QStringList aDobozok = a.sorok(QStringLiteral("DOBOZ "));
     ASSERT_EQ(aDobozok.size(), 2) << aDobozok.join(u'\n').toStdString();
-    for (const QString& d : aDobozok)
-        EXPECT_TRUE(d.contains(QString::fromUtf8("Biztos törli"))) << d.toStdString();
+    EXPECT_TRUE(aDobozok[0].contains(QString::fromUtf8("Biztos törli"))) << aDobozok[0].toStdString();
 }
 
 // An earlier instance that closes: the new one waits for its end (the
@@ -261,7 +304,9 @@ TEST_F(PeldanyFolyamatTest, SettingsTheEarlierInstanceWroteAtItsCloseAreTakenOve
 TEST_F(PeldanyFolyamatTest, RestartThatFindsTheEarlierInstanceAndIsRefusedLeavesEveryFileAsItWas)
 {
     const QString k = konyvtar("prog1");
-    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Igen")}, QStringLiteral("jeloles"));
+    // "Nem" to its question and to the tip on confirmations after it.
+    Peldany& a = indit(k, {QStringLiteral("Nem"), QStringLiteral("Nem"), QStringLiteral("Igen")},
+                       QStringLiteral("jeloles"));
     ASSERT_TRUE(a.var(QStringLiteral("KESZ")));
     const QMap<QString, QString> elotte = pillanatkep(k);
     ASSERT_TRUE(elotte.contains(QStringLiteral("kavarex.ini")));

@@ -7,6 +7,7 @@
 #include "app/ui/beallitasok.h"
 #include "app/ui/program.h"
 #include "app/ui/uzenetablak.h"
+#include "app/ui/uzenetek.h"
 #include "app/shell_state.h"
 #include "app/game_table.h"
 #include "app/main_state.h"
@@ -22,6 +23,7 @@
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +41,9 @@
 #include "harom_huzas.h"
 #include "valaszolo.h"
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 #include <memory>
 #include <utility>
@@ -92,21 +96,117 @@ TEST_F(ProgramShellTest, QuitRequestOfALaterInstanceClosesTheWindowThroughItsClo
 {
     ablak();
     FormokLetrehozasa(*window_);
-    kvx::platform::FutoPeldany elso(teszNev("quit"));
-    ASSERT_TRUE(elso.Figyel());
-    window_->PeldanyFigyeles(&elso);
+    auto elso = std::make_unique<kvx::platform::FutoPeldany>(teszNev("quit"));
+    ASSERT_TRUE(elso->Figyel());
+    window_->PeldanyFigyeles(elso.get());
     window_->show();
     const QString ini = QString::fromStdString(kvx::folders().IniAllomany);
     ASSERT_TRUE(QFile::remove(ini));
 
-    kvx::platform::FutoPeldany masodik(teszNev("quit"));
-    ASSERT_TRUE(masodik.MasikPeldanyFut());
-    ASSERT_TRUE(masodik.KilepesKerese());
+    ASSERT_TRUE(kvx::platform::FutoPeldany(teszNev("quit")).MasikPeldanyFut());
+    // The later instance waits for the answer on a thread of its own: this
+    // thread's event loop serves the earlier one.
+    kvx::platform::BezarasEredmeny e = kvx::platform::BezarasEredmeny::NemZart;
+    std::thread masodik([&e] { e = kvx::platform::FutoPeldany(teszNev("quit")).BezarasKerese(10000); });
     for (int i = 0; i < 100 && window_->isVisible(); ++i)
         QTest::qWait(20);
     EXPECT_FALSE(window_->isVisible());
     // The normal close path wrote the settings.
     EXPECT_TRUE(QFile::exists(ini));
+    // The earlier instance's end: nothing answers on the name any more.
+    window_->PeldanyFigyeles(nullptr);
+    elso.reset();
+    masodik.join();
+    EXPECT_EQ(e, kvx::platform::BezarasEredmeny::Bezart);
+}
+
+// A later instance asks this one to close while a box of this one is still
+// open: the close, and the question about the unsaved numbers it brings,
+// wait until that box is answered, so the two never lie over each other.
+// When the later instance has given up waiting by then, nothing is asked and
+// this one goes on.
+TEST_F(ProgramShellTest, QuitRequestWaitsUntilTheOpenBoxIsAnswered)
+{
+    ablak();
+    FormokLetrehozasa(*window_);
+    auto elso = std::make_unique<kvx::platform::FutoPeldany>(teszNev("doboz"));
+    ASSERT_TRUE(elso->Figyel());
+    window_->PeldanyFigyeles(elso.get());
+    window_->show();
+    for (int n : {4, 8, 15, 16, 23, 42, 77})
+        szelvenyek().Foszelveny->SzamJeloles(n, kvx::ModKijelolt, false);
+    int kerve = 0;
+    QObject::connect(elso.get(), &kvx::platform::FutoPeldany::KilepesKerve, [&kerve] { ++kerve; });
+    // Whether a box was open when the numbers' question came.
+    QList<bool> dobozNyitva;
+    kvx::Program::aktualis().Kerdes = [this, &dobozNyitva](const QString& q) {
+        kerdesek_ << q;
+        dobozNyitva << (QApplication::activeModalWidget() != nullptr);
+        return true;
+    };
+
+    // What the later instance heard, on its thread.
+    kvx::platform::BezarasEredmeny e = kvx::platform::BezarasEredmeny::Bezart;
+    std::atomic<bool> vege{false};
+    std::unique_ptr<std::thread> masodik;
+    for (const bool feladja : {true, false}) {
+        SCOPED_TRACE(feladja ? "the asker gave up" : "the asker waits");
+        kerve = 0;
+        vege = false;
+        // The steps run inside the open box's own event loop: the later
+        // instance asks (and waits on a thread of its own, or gives up
+        // soon); once the request has arrived and what it set going has had
+        // its turn, the box is answered.
+        int korok = 0;
+        bool megvalaszolva = false;
+        QTimer lepesek;
+        QObject::connect(&lepesek, &QTimer::timeout, [&] {
+            QWidget* doboz = QApplication::activeModalWidget();
+            if (!doboz || megvalaszolva)
+                return;
+            if (!masodik) {
+                masodik = std::make_unique<std::thread>([&e, &vege, feladja] {
+                    e = kvx::platform::FutoPeldany(teszNev("doboz")).BezarasKerese(feladja ? 300 : 20000);
+                    vege = true;
+                });
+                return;
+            }
+            if (kerve == 0 || (feladja && !vege))
+                return;
+            QCoreApplication::sendPostedEvents();
+            if (++korok < 5)
+                return;
+            for (QAbstractButton* g : doboz->findChildren<QAbstractButton*>())
+                if (g->text() == QStringLiteral("Nem")) {
+                    megvalaszolva = true;
+                    g->click();
+                }
+        });
+        lepesek.start(20);
+        QTimer::singleShot(0, window_.get(), [] { kvx::JovahagyasKerdes(QStringLiteral("Saját kérdés?")); });
+        const bool bezarult = kvx::teszt::varj([this] { return !window_->isVisible(); }, feladja ? 1000 : 20000);
+        lepesek.stop();
+        EXPECT_TRUE(megvalaszolva);
+        if (feladja) {
+            masodik->join();
+            masodik.reset();
+            EXPECT_EQ(e, kvx::platform::BezarasEredmeny::NemZart);
+            EXPECT_FALSE(bezarult);
+            EXPECT_TRUE(kerdesek_.isEmpty()) << kerdesek_.join('|').toStdString();
+        } else {
+            EXPECT_TRUE(bezarult);
+            ASSERT_EQ(kerdesek_.size(), 1) << kerdesek_.join('|').toStdString();
+            EXPECT_TRUE(kerdesek_[0].startsWith(QStringLiteral("Biztos törli"))) << kerdesek_[0].toStdString();
+            EXPECT_EQ(dobozNyitva, QList<bool>{false});
+        }
+    }
+
+    // The earlier instance's end: nothing answers on the name any more.
+    window_->PeldanyFigyeles(nullptr);
+    elso.reset();
+    ASSERT_TRUE(masodik);
+    masodik->join();
+    EXPECT_EQ(e, kvx::platform::BezarasEredmeny::Bezart);
 }
 
 // "Igen" to the second-instance question asks the earlier instance to close

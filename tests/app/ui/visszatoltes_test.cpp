@@ -3,6 +3,7 @@
 // while keeping the work it replaces.
 #include "app/backups.h"
 #include "app/folders.h"
+#include "app/game_table.h"
 #include "app/main_state.h"
 #include "app/settings.h"
 #include "app/ui/ablak_tiltas.h"
@@ -76,15 +77,21 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
-    // The numbers of a backup file, or nothing when there is none.
-    Szamok fajl(const std::string& utvonal)
+    // The numbers of a backup file (of the current game unless told),
+    // or nothing when there is none.
+    Szamok fajl(const std::string& utvonal, int jatekIndex = -1)
     {
         if (!QFile::exists(QString::fromStdString(utvonal)))
             return {};
+        kvx::GameParams jatek = kvx::game();
+        if (jatekIndex >= 0) {
+            jatek.LottoIndex = jatekIndex;
+            kvx::JatekParameterek(jatek);
+        }
         kvx::SzamsorOlvasasKornyezet env;
-        env.Jatek = &kvx::game();
+        env.Jatek = &jatek;
         kvx::FeltetelRekordok f;
-        kvx::FeltetelekRekordokReset(f, kvx::game());
+        kvx::FeltetelekRekordokReset(f, jatek);
         env.Feltetelek = &f;
         const kvx::SzamsorOlvasasEredmeny r = kvx::SzamsorBetoltese(utvonal, env, nullptr);
         EXPECT_TRUE(r.Ok) << r.Uzenet;
@@ -175,6 +182,77 @@ TEST_F(VisszatoltesTest, RestoreKeepsTheNewestBackupAndTwiceReturnsToTheStart)
         visszatoltes()->trigger();
         EXPECT_EQ(ticket(), A);
         EXPECT_FALSE(QFile::exists(QString::fromStdString(ut("2"))));
+    }
+    EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join('|').toStdString();
+}
+
+// The clearing question before a restore, a text-size restart, a game
+// switch and the exit is a confirmation: with confirmations on it is asked
+// and No keeps everything; with them off nothing is asked, the unsaved
+// numbers still go to the Back folder, and the command goes on.
+TEST_F(VisszatoltesTest, TheClearingQuestionIsAskedOnlyWithConfirmationsOn)
+{
+    kvx::teszt::Valaszolo valaszolo({QStringLiteral("Nem")});
+    struct Eset {
+        const char* nev;
+        std::function<void()> elokeszites;  // unsaved work on the ticket
+        std::function<bool()> parancs;      // the command; true: it went on
+    };
+    const Eset esetek[] = {
+        {"restore",
+         [&] {
+             jelol(W);
+             window_->Akcio(kvx::ParancsId::Mind1)->trigger();
+             jelol(A);
+         },
+         [&] {
+             visszatoltes()->trigger();
+             return ticket() == W;
+         }},
+        // The restored work counts as loaded: one more number makes it unsaved.
+        {"restart", [&] { jelol({31}); },
+         [&] {
+             const qsizetype elotte = valaszolo.Latott.size();
+             window_->MeretValtas(3);
+             // The restart's own question came (its No keeps the program).
+             return valaszolo.Latott.size() > elotte;
+         }},
+        {"game switch", [] {},
+         [&] {
+             window_->LottoSelect(1);
+             return kvx::game().LottoIndex == 1;
+         }},
+        {"exit", [&] { jelol({11, 12, 13, 14, 15, 16, 17}); }, [&] { return window_->FormCloseQuery(); }},
+    };
+    for (const Eset& e : esetek) {
+        e.elokeszites();
+        const Szamok munka = ticket();
+        ASSERT_FALSE(kvx::mainState().Mentve);
+        const int jatekElotte = kvx::game().LottoIndex;
+        const std::string back = kvx::BackAllomany(kvx::folders(), jatekElotte, "", "tip");
+        for (const bool jovahagyas : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << e.nev << (jovahagyas ? ", confirmations on" : ", confirmations off"));
+            kvx::settings().Jovahagyas = jovahagyas;
+            kvx::uzenetBeallitasok().Jovahagyas = jovahagyas;
+            QStringList kerdesek;
+            kvx::Program::aktualis().Kerdes = [&](const QString& q) {
+                kerdesek << q;
+                return false;
+            };
+            const bool tovabb = e.parancs();
+            if (jovahagyas) {
+                ASSERT_EQ(kerdesek.size(), 1);
+                EXPECT_TRUE(kerdesek[0].startsWith(QStringLiteral("Biztos törli a kijelölt számokat"))) << kerdesek[0].toStdString();
+                EXPECT_FALSE(tovabb);
+                EXPECT_EQ(ticket(), munka);
+            } else {
+                EXPECT_TRUE(kerdesek.isEmpty()) << kerdesek.join('|').toStdString();
+                EXPECT_TRUE(tovabb);
+            }
+        }
+        // The work was kept in the Back folder before it went (a restore
+        // keeps it as the newest backup).
+        EXPECT_EQ(fajl(back, jatekElotte), munka) << e.nev;
     }
     EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join('|').toStdString();
 }

@@ -13,6 +13,11 @@
 #include "app/game_table.h"
 #include "common/delphi_format.h"
 #include "app/main_state.h"
+#include "app/backups.h"
+#include "app/folders.h"
+#include "variation/ui/allomany_parancsok.h"
+#include "variation/ui/back_vezerlo.h"
+#include "variation/ui/filedialogs.h"
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
 #include "shell/foablak.h"
@@ -504,6 +509,73 @@ TEST_F(BontListaTest, ClearingTheNumbersTakesTheLinesWithThem)
     EXPECT_EQ(szamListak().KijeloltSzamDb(), 0);
     EXPECT_EQ(variationStore().BontSzelvszam, 0);
     EXPECT_FALSE(a(ParancsId::rls2)->isEnabled());
+}
+
+// A saved variation counts as saved only while its file is there as it was
+// written: once another program has deleted or replaced the file, "Minden
+// szám" and the variation's "Törlés" ask as for unsaved lines and keep them
+// in the Back folder for "Visszatöltés". An untouched file lets them go
+// without either.
+TEST_F(BontListaTest, AVariationWhoseFileWentBehindTheProgramIsAskedAboutAndKept)
+{
+    settings().BiztonsagiMentes = true;
+    settings().BackTipus = "top";
+    const QString mentett = dir_.filePath(QStringLiteral("mentett.top"));
+    const QString back = QString::fromStdString(BackAllomany(folders(), game().LottoIndex, "", "top"));
+    enum class Fajl { Valtozatlan, Torolve, Lecserelve };
+    const struct {
+        const char* nev;
+        Fajl fajl;
+        ParancsId parancs;
+    } esetek[] = {
+        {"untouched, Minden szám", Fajl::Valtozatlan, ParancsId::Mind1},
+        {"deleted, Minden szám", Fajl::Torolve, ParancsId::Mind1},
+        {"replaced, Minden szám", Fajl::Lecserelve, ParancsId::Mind1},
+        {"untouched, Törlés", Fajl::Valtozatlan, ParancsId::rls2},
+        {"deleted, Törlés", Fajl::Torolve, ParancsId::rls2},
+        {"replaced, Törlés", Fajl::Lecserelve, ParancsId::rls2},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (szamListak().KijeloltSzamDb() == 0)
+            tizenketSzam();
+        if (variationStore().BontSzelvszam == 0)
+            futtatas();
+        QFile::remove(back);
+        QFile::remove(QString::fromStdString(BackAllomany(folders(), game().LottoIndex, "1", "top")));
+        kvx::Program::aktualis().Back().VanElmentettUtolsoBontas();
+        ASSERT_FALSE(a(ParancsId::Visszatlts1)->isEnabled());
+        TAllomanyDialogusok* d = kvx::Program::aktualis().AllomanyParancsai().Dialogusok();
+        ASSERT_TRUE(d->VariacioMentese(mentett));
+        ASSERT_TRUE(mainState().Mentve);
+        if (e.fajl == Fajl::Torolve) {
+            ASSERT_TRUE(QFile::remove(mentett));
+        } else if (e.fajl == Fajl::Lecserelve) {
+            // Another variation's file of the same size under the name.
+            QFile f(mentett);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QByteArray adat = f.readAll();
+            adat[adat.size() - 1] = static_cast<char>(adat[adat.size() - 1] ^ 0x5a);
+            f.seek(0);
+            f.write(adat);
+        }
+
+        QStringList kerdesek;
+        kvx::Program::aktualis().Kerdes = [&kerdesek](const QString& k) { return kerdesek << k, true; };
+        Valaszolo v({QStringLiteral("Igen")});
+        a(e.parancs)->trigger();
+        for (const auto& l : v.Latott)
+            kerdesek << l.Szoveg;
+        const bool mentve = e.fajl == Fajl::Valtozatlan;
+        EXPECT_EQ(kerdesek.size(), mentve ? 0 : 1) << kerdesek.join('|').toStdString();
+        if (!mentve && !kerdesek.isEmpty()) {
+            EXPECT_TRUE(kerdesek[0].contains(QStringLiteral("variáció listáját?"))) << kerdesek[0].toStdString();
+        }
+        EXPECT_EQ(variationStore().BontSzelvszam, 0);
+        EXPECT_EQ(QFile::exists(back), !mentve);
+        EXPECT_EQ(a(ParancsId::Visszatlts1)->isEnabled(), !mentve);
+        kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
+    }
 }
 
 // The main window's conditions items follow the conditions window's buttons;
