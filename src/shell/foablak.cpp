@@ -175,7 +175,14 @@ TFoablak::TFoablak(const QString& programAllomany, const QStringList& args, plat
     // The windows made from here on find the placement service through
     // their parent, this window.
     auto* elhelyezes = new kvx::AblakElhelyezes(this);
-    connect(elhelyezes, &kvx::AblakElhelyezes::foablakKeretezve, this, &TFoablak::FoszelvenyElhelyezes);
+    // Framed, the main window leaves the main ticket another room under its
+    // toolbar: the ticket takes its size for that room now, not at the
+    // user's first click.
+    connect(elhelyezes, &kvx::AblakElhelyezes::foablakKeretezve, this, [this] {
+        if (TFoszelveny* fo = szelvenyek().Foszelveny; fo && fo->isVisible())
+            fo->MagassagIgazitas();
+        FoszelvenyElhelyezes();
+    });
     FormCreate(programAllomany, args);
 }
 

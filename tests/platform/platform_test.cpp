@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/ablakkezelo.h"
 #include "platform/file_types.h"
 #include "platform/instance.h"
 #include "platform/system_info.h"
@@ -125,6 +126,28 @@ TEST(FutoPeldanyTest, StaleSocketIsTakenOver)
     EXPECT_FALSE(uj.MasikPeldanyFut(100));
     EXPECT_TRUE(uj.VarakozasKilepesre(200));
     EXPECT_TRUE(uj.Figyel());
+}
+
+// Where its windows stand is part of how the program works: a Wayland
+// session with an X server takes the X11 platform, the user's own choice of
+// platform stands.
+TEST(Ablakkezelo, WaylandSessionRunsThroughXWaylandUnlessAPlatformIsChosen)
+{
+    struct Eset {
+        const char *Platform, *Wayland, *Munkamenet, *Kijelzo;
+        bool X11;
+    };
+    for (const Eset& e : {Eset{"", "wayland-0", "wayland", ":0", true},
+                          Eset{"", "", "wayland", ":0", true},
+                          Eset{"", "wayland-0", "", ":0", true},
+                          Eset{"", "", "x11", ":0", false},
+                          Eset{"", "", "", ":0", false},
+                          Eset{"wayland", "wayland-0", "wayland", ":0", false},
+                          Eset{"offscreen", "", "", "", false},
+                          Eset{"", "wayland-0", "wayland", "", false}}) {
+        SCOPED_TRACE(std::string(e.Platform) + "|" + e.Wayland + "|" + e.Munkamenet + "|" + e.Kijelzo);
+        EXPECT_EQ(X11Valasztando(e.Platform, e.Wayland, e.Munkamenet, e.Kijelzo), e.X11);
+    }
 }
 
 TEST(RendszerInfo, MemoryAndDisk)

@@ -266,9 +266,15 @@ void TBeallitasok::BeallitasokStart(bool mutat)
     if (mutat) {
         Lapok->setCurrentIndex(0);
         show();
-        kvx::AblakElhelyezese(this);
         raise();
     }
+}
+
+void TBeallitasok::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Placed before the window system shows it: it never opens elsewhere first.
+    kvx::AblakElhelyezese(this);
 }
 
 void TBeallitasok::BontMaxMereteTBChange()

@@ -81,6 +81,7 @@ signals:
     void nyomtatoBeallitas();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:

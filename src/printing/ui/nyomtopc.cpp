@@ -223,7 +223,6 @@ void TNyomtOpc::Start()
     kvx::FormHeightSizeWarning(this, false, b.BetuMeret, b.UzenetekLog[17],
                                kivant + (frameGeometry().size() - geometry().size()));
     show();
-    kvx::AblakElhelyezese(this);
     raise();
     activateWindow();
 }
@@ -231,6 +230,8 @@ void TNyomtOpc::Start()
 void TNyomtOpc::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Placed before the window system shows it: it never opens elsewhere first.
+    kvx::AblakElhelyezese(this);
     FormShow();
 }
 

@@ -565,10 +565,8 @@ void TStatisztika::StatisztikaKeszites(int tag)
     SelectionSortBox->setFixedHeight(kerek(60 * settings().BetuMeret / 8.0));
     AblakMeretBeallitas();
     fejlec_ = q(FejlecSzoveg(formTag_, v_, kornyezet_, 0, ""));
-    if (!isVisible()) {
+    if (!isVisible())
         show();
-        AblakElhelyezese(this);
-    }
     SelectionSortBox->update();
 
     platform::SetTaskbarProgressState(2);
@@ -1458,6 +1456,8 @@ void TStatisztika::reject()
 void TStatisztika::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Placed before the window system shows it: it never opens elsewhere first.
+    AblakElhelyezese(this);
     menukAllapota(fut_);
     std::uint8_t& tipp = settings().UzenetekLog[10];
     if (tipp) {

@@ -459,49 +459,68 @@ protected:
         return a ? a->Nev + QStringLiteral(" (") + a->Cim + u')' : QStringLiteral("-");
     }
 
-    // What holds for every window of the program at any time: none stays
-    // above other programs, each secondary one belongs to the main window
-    // (a box to the window that asked), no frame lies over the main
-    // window's menu and toolbar band, the main window fits the work area.
-    void AsztalSzabalyok(const char* hol)
+    // What holds for every window of the program: none stays above other
+    // programs, each secondary one belongs to a window of the program (the
+    // main window; a box the window that asked), no frame lies over the
+    // main window's menu and toolbar band, the main window fits the work
+    // area. What breaks it, one line each.
+    std::vector<std::string> Sertesek()
     {
-        SCOPED_TRACE(hol);
+        std::vector<std::string> v;
         const std::vector<ProgramAblak> ablakok = Ablakok();
         xcb_window_t fo = 0;
         for (const ProgramAblak& a : ablakok)
             if (a.Nev == QStringLiteral("Foablak"))
                 fo = a.Id;
-        ASSERT_NE(fo, 0u);
         const QList<QByteArray> sav = Kerdes(QStringLiteral("SAV")).split(' ');
-        ASSERT_EQ(sav.size(), 5);
+        if (!fo || sav.size() != 5)
+            return {"no main window"};
         const QRect band(sav[1].toInt(), sav[2].toInt(), sav[3].toInt(), sav[4].toInt());
-        EXPECT_TRUE(x_->MunkaTerulet().contains(x_->Keret(fo)))
-            << "main window " << x_->Keret(fo).x() << "," << x_->Keret(fo).y() << " " << x_->Keret(fo).width()
-            << "x" << x_->Keret(fo).height();
+        const QRect foKeret = x_->Keret(fo);
+        if (!x_->MunkaTerulet().contains(foKeret))
+            v.push_back("the main window runs off the work area: " + std::to_string(foKeret.x()) + "," +
+                        std::to_string(foKeret.y()) + " " + std::to_string(foKeret.width()) + "x" +
+                        std::to_string(foKeret.height()));
         for (const ProgramAblak& a : ablakok) {
             const std::string n = (a.Nev + u' ' + a.Cim).toStdString();
-            EXPECT_FALSE(x_->Felul(a.Id)) << n << " stays above other programs";
+            if (x_->Felul(a.Id))
+                v.push_back(n + " stays above other programs");
             if (a.Id == fo)
                 continue;
             const xcb_window_t t = x_->Tartozik(a.Id);
-            const bool programe = std::any_of(ablakok.begin(), ablakok.end(), [&](const ProgramAblak& b) {
-                return b.Id == t;
-            });
-            EXPECT_TRUE(programe) << n << " belongs to no window of the program";
-            if (!a.Modalis) {
-                const QRect k = x_->Keret(a.Id);
-                EXPECT_FALSE(k.intersects(band)) << n << " lies over the menu and toolbar band: frame top "
-                                                 << k.top() << ", band bottom " << band.bottom();
-            }
+            if (std::none_of(ablakok.begin(), ablakok.end(), [&](const ProgramAblak& b) { return b.Id == t; }))
+                v.push_back(n + " belongs to no window of the program");
+            const QRect k = x_->Keret(a.Id);
+            if (!a.Modalis && k.intersects(band))
+                v.push_back(n + " lies over the menu and toolbar band: frame top " + std::to_string(k.top()) +
+                            ", band bottom " + std::to_string(band.bottom()));
         }
+        return v;
     }
 
+    // The window manager frames and stacks asynchronously: the rules are to
+    // hold once it has done so.
+    void AsztalSzabalyok(const char* hol)
+    {
+        SCOPED_TRACE(hol);
+        std::vector<std::string> v;
+        varj([&] { return (v = Sertesek()).empty(); }, 3000);
+        for (const std::string& s : v)
+            ADD_FAILURE() << s;
+    }
+
+    // Twelve numbers clicked on the main ticket, which stays where it is
+    // while it is clicked.
     void SzamokKijelolese()
     {
+        const std::optional<ProgramAblak> szelveny = Ablak(QStringLiteral("FSz"));
+        ASSERT_TRUE(szelveny);
+        const QRect hely = x_->Keret(szelveny->Id);
         for (int n : {3, 7, 12, 18, 25, 33, 41, 47, 56, 62, 77, 85})
             ASSERT_TRUE(Kattint(QStringLiteral("SZAM %1").arg(n))) << n;
         ASSERT_TRUE(varj([&] { return Kerdes(QStringLiteral("KIJELOLT")) == "KIJELOLT 12"; }, 5000))
             << "the clicks did not mark 12 numbers";
+        EXPECT_EQ(x_->Keret(szelveny->Id), hely) << "the main ticket moved while it was clicked";
     }
 
     // A run of the marked numbers from the toolbar's Start, then its list.
@@ -573,6 +592,8 @@ TEST_P(AsztalTest, EachWindowOpenedComesInFrontOfTheOthers)
     ASSERT_TRUE(Megjelenik(QStringLiteral("BontTeszt")));
     EXPECT_TRUE(ElolLesz(QStringLiteral("BontTeszt"))) << LegfelsoNeve().toStdString();
     AsztalSzabalyok("test");
+    // Its Kilépés comes on once the test has run.
+    ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA BontTeszt Kilépés")).has_value(); }));
     ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BontTeszt Kilépés")));
 
     Parancs(QStringLiteral("BELLTSOK1"));
