@@ -1,5 +1,7 @@
 // The Csökkent search on 15 numbers, 5 per line, with Találat 3 (lines
-// share at most 3 numbers): the generation, then 1,000 search cycles.
+// share at most 3 numbers): the generation, then 1,000 search cycles;
+// the second argument switches on Rendez (the rewritable lines sorted
+// after each improvement).
 #include "variation/line_enumerator.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +38,7 @@ void BM_CsokkentCiklusok(benchmark::State& state)
         o.Optimalizalas = 1;
         o.Csokkent = 1;
         o.Feluliras = 1;
+        o.Rendez = static_cast<std::uint8_t>(state.range(1));
         b.Opt = &o;
         kvx::VariationStore t;
         t.ABSZ = kvx::BontasABSZ(b);
@@ -53,6 +56,6 @@ void BM_CsokkentCiklusok(benchmark::State& state)
     }
     state.counters["cycles"] = static_cast<double>(ciklusok);
 }
-BENCHMARK(BM_CsokkentCiklusok)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsokkentCiklusok)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

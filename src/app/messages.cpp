@@ -226,7 +226,8 @@ std::string importSorLeiras(const GameParams& g, bool huzas)
     return leiras + ", például: " + pelda;
 }
 
-std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std::string& leiras)
+std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std::string& leiras,
+                           const std::string& megjegyzes)
 {
     constexpr std::size_t kMaxKarakter = 60;
     std::string idezet = toUtf8Detect(szoveg);
@@ -241,7 +242,14 @@ std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std:
     if (vag != std::string::npos) idezet = idezet.substr(0, vag) + "…";
     const bool ures = idezet.find_first_not_of(" \t") == std::string::npos;
     return "\r\n\r\n" + std::to_string(sor) + ". sor: " + (ures ? std::string("üres") : "„" + idezet + "”") +
-           "\r\nEgy sorban: " + leiras;
+           (megjegyzes.empty() ? std::string() : "\r\n" + megjegyzes) + "\r\nEgy sorban: " + leiras;
+}
+
+std::string importSorMeretMegjegyzes(std::int32_t sorSzamai, std::int32_t huzasMeret)
+{
+    return (sorSzamai > 0 ? "A sor " + std::to_string(sorSzamai) + " számot tartalmaz"
+                          : std::string("A sor nem tartalmaz számot")) +
+           ", az állomány 1. sora szerint egy húzás " + std::to_string(huzasMeret) + " számból áll.";
 }
 
 std::string pluszSzamTortenet(int lottoIndex, int sor)

@@ -129,8 +129,14 @@ std::string masikJatekAllomanySzoveg(const std::string& allomany, bool hiba, int
 std::string importSorLeiras(const GameParams& g, bool huzas);
 // The detail a refused import adds after its message: an empty line, the
 // line's number (from 1) and its text as read (quoted, cut after 60
-// characters; an empty line says so), then what a line must hold.
-std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std::string& leiras);
+// characters; an empty line says so), a note on the line when there is one,
+// then what a line must hold.
+std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std::string& leiras,
+                           const std::string& megjegyzes = {});
+// The note on an import line whose count of numbers is not the one the
+// file's first line set: "A sor 20 számot tartalmaz, az állomány 1. sora
+// szerint egy húzás 14 számból áll."
+std::string importSorMeretMegjegyzes(std::int32_t sorSzamai, std::int32_t huzasMeret);
 
 // The extra-number history note of a game at a draws-list row, or "".
 std::string pluszSzamTortenet(int lottoIndex, int huzTablaSor);

@@ -59,7 +59,8 @@ bool ElhagyottAtmenetiNev(const std::string& nev, AtmenetiHely hely, const std::
                 return true;
         return false;
     case AtmenetiHely::Cache:
-        // The ZIP unpack writes every member under its name + ".tmp" first.
+        // The ZIP unpack's working names all end in ".tmp" (the start-up
+        // settles a set left half in place before this clean-up runs).
         return n.size() > 4 && n.ends_with(".tmp");
     case AtmenetiHely::Back:
         return BackAtmenetiNev(nev);

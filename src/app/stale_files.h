@@ -13,7 +13,7 @@ namespace kvx {
 // The folder a name lies in; which patterns count depends on it.
 enum class AtmenetiHely {
     Dat,      // the databases: the safe writer's names, an update's "<database>.naprakesz"
-    Cache,    // the downloads: the safe writer's names, an unpacked member's "<name>.tmp"
+    Cache,    // the downloads: the safe writer's names, the ZIP unpack's names ending in ".tmp"
     List,     // lists and print files: the safe writer's names
     Back,     // backups: the safe writer's names, a new backup's temporary names
     Lotto,    // a game's saved files: the safe writer's names of number sets, variations and exports

@@ -282,9 +282,19 @@ HuzasImportEredmeny HuzasokImportBeolvasasa(const std::string& importAllomany, c
     }
     e.Kep.clear();
     e.Uzenet = ImportHibaUzenet(importAllomany);
-    if (r.HibasSor >= 0 && r.HibasSor < static_cast<std::int32_t>(sorok.size()))
+    if (r.HibasSor >= 0 && r.HibasSor < static_cast<std::int32_t>(sorok.size())) {
+        // After the first line of a user's Keno or 5/40 file a line holds as
+        // many numbers as that one: the message asks for that many.
+        GameParams leirt = jatek;
+        std::string megjegyzes;
+        if (r.ImportHuzasMeret > 0) {
+            SorsolasMeretBeallitas(leirt, r.ImportHuzasMeret, r.ImportHuzasMeret);
+            if (r.ImportSorSzamai >= 0)
+                megjegyzes = importSorMeretMegjegyzes(r.ImportSorSzamai, r.ImportHuzasMeret);
+        }
         e.Uzenet += importHibasSor(r.HibasSor + 1, sorok[static_cast<std::size_t>(r.HibasSor)],
-                                   importSorLeiras(jatek, true));
+                                   importSorLeiras(leirt, true), megjegyzes);
+    }
     return e;
 }
 

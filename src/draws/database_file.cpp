@@ -262,7 +262,7 @@ std::string HuzasRekordEllenorzes::Ellenoriz(const THuzRekord& rek, TTombInt1D& 
             ++V;
         if (V < p_.HuzottSzamok && V < p_.SzamsorHossz)
             return KevesSzamUzenet(p_, rek, R, V);
-        if ((p_.KenoJatek || p_.LottoIndex == 17) && !adatbazisTipus_)
+        if (ElsoRekordMerete())
             SorsolasMeretBeallitas(p_, V, V);
     }
     const auto oszlopok = static_cast<std::size_t>(p_.HuzottSzamok + 3);

@@ -123,6 +123,9 @@ public:
     const GameParams& Jatek() const { return p_; }
     // Records checked so far.
     std::int32_t Rekordok() const { return r_; }
+    // The first record sets the draw size (a user's Keno or 5/40 database):
+    // every later record holds as many numbers as that one.
+    bool ElsoRekordMerete() const { return (p_.KenoJatek || p_.LottoIndex == 17) && !adatbazisTipus_; }
 
 private:
     GameParams p_;

@@ -394,15 +394,22 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
     SorsolasMeretVisszaallitas(alap);
     HuzasRekordEllenorzes sorEllenorzes(alap, k.AdatbazisTipus);
     TTombInt1D ellenorzott;
-    const auto importHiba = [&k](std::int32_t sor, std::string reszlet) {
+    TTombInt2D uj;
+    // Once the first line of a user's Keno or 5/40 file is in, a draw holds
+    // as many numbers as that line did: a later line is measured by it.
+    const auto meretKotott = [&] { return import && sorEllenorzes.ElsoRekordMerete() && !uj.empty(); };
+    const auto importHiba = [&](std::int32_t sor, std::string reszlet, std::int32_t szamok = -1) {
         FrissitesEredmeny e = Hiba(sor);
         e.Tipus = FrissitesUzenetTipus::Hiba;
         e.Uzenet = ImportHibaUzenet(k.FajlNev);
         e.Reszlet = std::move(reszlet);
+        if (meretKotott()) {
+            e.ImportHuzasMeret = sorEllenorzes.Jatek().HuzottSzamok;
+            e.ImportSorSzamai = szamok;
+        }
         return e;
     };
 
-    TTombInt2D uj;
     std::vector<std::int32_t> forras;  // the line of every row
     for (std::int32_t lepes = 0; lepes < n - kezdo; ++lepes) {
         const std::int32_t i = legujabbElol ? n - 1 - lepes : kezdo + lepes;
@@ -410,6 +417,7 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
         TTombInt1D sor(static_cast<std::size_t>(g.HuzottSzamok + 3), 0);
         sor[0] = sorszam;
         Kurzor ku{sorok[static_cast<std::size_t>(i)]};
+        std::int32_t szamMezok = 0;  // number fields of an import line
         if (import) {
             // A number of three or more digits is no number of any game, and a
             // line with more numbers than a draw holds would lose the rest: both
@@ -417,10 +425,13 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
             // the first line a user's Keno or 5/40 database draws as many
             // numbers as that line held.
             const SzamMezok m = SzamMezokSzamlalasa(sorok[static_cast<std::size_t>(i)]);
+            szamMezok = m.Darab;
             const std::int32_t hely =
                 sorEllenorzes.Rekordok() == 0 ? db : std::min(db, sorEllenorzes.Jatek().HuzottSzamok);
-            if (m.Leghosszabb > 2 || m.Darab > hely)
+            if (m.Leghosszabb > 2)
                 return importHiba(i, {});
+            if (m.Darab > hely)
+                return importHiba(i, {}, m.Darab);
             sor[1] = k.Ma.Ev;
             sor[2] = IsoHet(k.Ma);
         } else {
@@ -434,6 +445,17 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
         }
         if (!Szamok(ku, g, sor, 0, db, import))
             return import ? importHiba(i, {}) : Hiba(i);
+        if (g.KenoJatek && meretKotott()) {
+            // A shorter Keno line is a draw with numbers missing, refused as
+            // a line of another game with too few numbers is (the loader
+            // would keep the missing ones as zeros past the numbers a ticket
+            // plays). Román 5/40's sixth number may be missing, as the
+            // loader allows.
+            const std::int32_t meret = sorEllenorzes.Jatek().HuzottSzamok;
+            const auto vege = sor.begin() + 3 + std::min<std::ptrdiff_t>(meret, std::ssize(sor) - 3);
+            if (std::count(sor.begin() + 3, vege, 0) > 0)
+                return importHiba(i, {}, szamMezok != meret ? szamMezok : -1);
+        }
         if (szlovak649) {
             if (i >= static_cast<std::int32_t>(loto2.size()))
                 return Hiba(i);

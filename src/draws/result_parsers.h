@@ -68,6 +68,12 @@ struct FrissitesEredmeny {
     std::string Uzenet;               // a message to show (warning or error)
     std::string Reszlet;              // the loader's message when a new draw broke its rules
     std::int32_t HibasSor = -1;       // 0-based line of the input that stopped the update
+    // An import's refused line after the file's first line set how many
+    // numbers a draw holds (a user's Keno or 5/40 database): that count, and
+    // how many numbers the line holds when it is the count that is wrong
+    // (-1 otherwise). 0 when the game's own draw size applies.
+    std::int32_t ImportHuzasMeret = 0;
+    std::int32_t ImportSorSzamai = -1;
 };
 
 // The question asked before an update leaves fewer draws than the list in

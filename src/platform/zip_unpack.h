@@ -2,10 +2,14 @@
 // Unpacking of the downloaded ZIP archives. Only plain files at the top of
 // the archive are taken, and only when every member passes: no folders, no
 // symbolic links, no absolute or climbing paths, no unexpected names, within
-// a member count and a total size. Each member is written to a temporary
-// name in the target folder; only when all of them are whole do they take
-// their names, all of them or none.
+// a member count and a total size. The members replace the files of their
+// names as one set, all of them or none, also when the program is killed
+// part way: each member is first written whole under a second name, then a
+// journal in the folder records the set, and only then do the members take
+// their names. A start-up step finishes a set whose journal says so, or
+// takes it back.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,7 @@ struct ZipKorlatok {
 enum class ZipHiba {
     Nincs,
     Megnyitas,     // missing, not a ZIP archive or damaged
-    Tagnev,        // a path, a folder, "..", an absolute or an unexpected name
+    Tagnev,        // a path, a folder, "..", an absolute, hidden or unexpected name
     Hivatkozas,    // a symbolic link or another special member
     Tul_nagy,      // too many members or too many bytes
     Serult,        // a member could not be read whole (bad data, wrong size)
@@ -34,13 +38,36 @@ struct ZipEredmeny {
     bool ok() const { return Hiba == ZipHiba::Nincs; }
 };
 
+// The file operations that put a set in place. Tests make them fail, or
+// stop the work part way as a kill would (by throwing).
+struct ZipMuveletek {
+    // Renames a file over another; empty: rename(2).
+    std::function<bool(const std::string& honnan, const std::string& hova)> Atnevezes;
+    // A second name for a file that must not exist yet; empty: a hard link,
+    // or a whole copy where no link can be made.
+    std::function<bool(const std::string& honnan, const std::string& hova)> MasodikNev;
+    // Removes a file; empty: unlink(2).
+    std::function<void(const std::string&)> Torles;
+};
+
 // Unpacks archive into the folder (which must exist). Nothing is written
 // unless every member passed the checks; a member that fails while being
 // written leaves no file behind, and members written before it are removed.
 // The members then replace the files of their names all together: when one
 // of them cannot take its name, those already placed are taken back and
-// every file that was there stays as it was. The archive itself is left in
-// place.
-ZipEredmeny Kicsomagolas(const std::string& archive, const std::string& celKonyvtar, const ZipKorlatok& k);
+// every file that was there stays as it was. A set an earlier, killed run
+// left half in place is settled first (KicsomagolasRendezese). The archive
+// itself is left in place.
+ZipEredmeny Kicsomagolas(const std::string& archive, const std::string& celKonyvtar, const ZipKorlatok& k,
+                         const ZipMuveletek& m = {});
+
+// Settles a set that a killed run left in the folder: once all its members
+// were written whole and had begun to take their names, the rest take
+// theirs; before that, or when a name could not be taken, every file of the
+// set is put back as it was. Either way the second names and the journal
+// go. Runs at start-up before anything else reads or clears the folder (the
+// members wait under names that the clearing of temporary files removes).
+// True when there was a set to settle.
+bool KicsomagolasRendezese(const std::string& celKonyvtar, const ZipMuveletek& m = {});
 
 }  // namespace kvx::platform

@@ -57,6 +57,7 @@
 #include "platform/file_types.h"
 #include "platform/instance.h"
 #include "platform/system_info.h"
+#include "platform/zip_unpack.h"
 #include "statistics/ui/statisztika.h"
 #include "statistics/ui/statisztika_bekotes.h"
 #include "tickets/number_lists.h"
@@ -476,9 +477,13 @@ bool TFoablak::MasikPeldanyKezelese(std::int32_t dobozMeret)
 void TFoablak::Betoltes()
 {
     // What a killed earlier run left under its writers' temporary names goes,
-    // now that no other instance works on the folders.
-    if (!peldany_ || peldany_->Figyelo() || !peldany_->MasikPeldanyFut(100))
+    // now that no other instance works on the folders. A set of unpacked
+    // files left half in place is settled first: its members wait under
+    // such names.
+    if (!peldany_ || peldany_->Figyelo() || !peldany_->MasikPeldanyFut(100)) {
+        platform::KicsomagolasRendezese(folders().CacheKonyvtar);
         ElhagyottAtmenetiAllomanyokTorlese(folders());
+    }
     internet_->OnlineEleresBetoltes();
     ParancssoriAllomanyBetoltese();
     RegiAllomanyokAthelyezese();

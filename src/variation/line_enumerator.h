@@ -839,22 +839,30 @@ template <class Szuro>
 void Felsorolo<Szuro>::optSorokRendezese(std::int32_t elso)
 {
     const std::int32_t n = t_.BontSzelvszam;
-    if (elso < 0 || elso >= n - 1)
+    if (elso < 0 || elso >= n)
         return;
-    const auto L = static_cast<std::size_t>(t_.BontMatrixSorHossz);
-    std::vector<std::uint8_t> sorok(t_.sor(elso), t_.sor(n));
-    std::vector<std::int32_t> rend(static_cast<std::size_t>(n - elso));
-    for (std::size_t i = 0; i < rend.size(); ++i)
-        rend[i] = static_cast<std::int32_t>(i);
-    std::stable_sort(rend.begin(), rend.end(), [&](std::int32_t x, std::int32_t y) {
-        return std::lexicographical_compare(sorok.begin() + x * static_cast<std::ptrdiff_t>(L),
-                                            sorok.begin() + (x + 1) * static_cast<std::ptrdiff_t>(L),
-                                            sorok.begin() + y * static_cast<std::ptrdiff_t>(L),
-                                            sorok.begin() + (y + 1) * static_cast<std::ptrdiff_t>(L));
-    });
-    for (std::size_t i = 0; i < rend.size(); ++i)
-        std::copy_n(sorok.begin() + rend[i] * static_cast<std::ptrdiff_t>(L), L,
-                    t_.sor(elso + static_cast<std::int32_t>(i)));
+    if (elso < n - 1) {
+        const auto L = static_cast<std::size_t>(t_.BontMatrixSorHossz);
+        std::vector<std::uint8_t> sorok(t_.sor(elso), t_.sor(n));
+        std::vector<std::int32_t> rend(static_cast<std::size_t>(n - elso));
+        for (std::size_t i = 0; i < rend.size(); ++i)
+            rend[i] = static_cast<std::int32_t>(i);
+        std::stable_sort(rend.begin(), rend.end(), [&](std::int32_t x, std::int32_t y) {
+            return std::lexicographical_compare(sorok.begin() + x * static_cast<std::ptrdiff_t>(L),
+                                                sorok.begin() + (x + 1) * static_cast<std::ptrdiff_t>(L),
+                                                sorok.begin() + y * static_cast<std::ptrdiff_t>(L),
+                                                sorok.begin() + (y + 1) * static_cast<std::ptrdiff_t>(L));
+        });
+        for (std::size_t i = 0; i < rend.size(); ++i)
+            std::copy_n(sorok.begin() + rend[i] * static_cast<std::ptrdiff_t>(L), L,
+                        t_.sor(elso + static_cast<std::int32_t>(i)));
+    }
+    // The line now first after the protected rows is the boundary the search
+    // measures its progress by: it stops once a regeneration has moved that
+    // row past the lines that start like it. Taken afresh at every sort, so
+    // a resumed search also goes by its own rows, whatever row another sort
+    // (the list's, of all rows) took the boundary from.
+    opt_->OptHatarBajt = t_.sor(elso)[0];
 }
 
 template <class Szuro>

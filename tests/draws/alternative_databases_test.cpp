@@ -421,6 +421,75 @@ TEST(HuzasokImportalasa, AKenoFileTakesTheGamesWholeDraw)
     EXPECT_EQ(t.Tabla.Huzasok[0][22], 20);
 }
 
+// The first line of a user's Keno (or Román 5/40) file sets how many
+// numbers a draw holds. A later line is refused when it holds another count
+// (a Keno draw with numbers missing too, though the loader would keep it
+// with zeros past the numbers a ticket plays), and the message asks for the
+// file's count, saying what the line holds. Román 5/40's sixth number may be
+// missing, as the loader allows.
+TEST(HuzasokImportalasa, TheFirstKenoLineSetsTheDrawOfEveryLaterLine)
+{
+    testing::TempDir dir;
+    const std::string nev = dir.file("keno.txt");
+    const auto sor = [](int tol, int ig) {
+        std::string s;
+        for (int i = tol; i <= ig; ++i) {
+            if (i > tol)
+                s += ';';
+            s += std::to_string(i);
+        }
+        return s;
+    };
+    const std::string keno14 = "Egy sorban: 14 különböző szám 1 és 80 között, például: " + sor(1, 14);
+    const std::string keno20 = "Egy sorban: 20 különböző szám 1 és 80 között, például: " + sor(1, 20);
+    const std::string meret14 = ", az állomány 1. sora szerint egy húzás 14 számból áll.\r\n";
+    const std::string meret20 = ", az állomány 1. sora szerint egy húzás 20 számból áll.\r\n";
+    struct Eset {
+        const char* mi;
+        int jatek;
+        std::string tartalom;
+        std::string reszlet;                 // after ImportHibaUzenet; empty: the file is taken
+        std::vector<std::int32_t> masodik;   // then the numbers of the second draw
+    };
+    const Eset esetek[] = {
+        {"more than the first line", 8, sor(1, 14) + "\r\n" + sor(1, 20) + "\r\n",
+         "2. sor: „" + sor(1, 20) + "”\r\nA sor 20 számot tartalmaz" + meret14 + keno14, {}},
+        {"fewer than the first line", 8, sor(1, 20) + "\r\n" + sor(21, 40) + "\r\n" + sor(1, 15) + "\r\n",
+         "3. sor: „" + sor(1, 15) + "”\r\nA sor 15 számot tartalmaz" + meret20 + keno20, {}},
+        {"Keno 2: as many as a ticket plays", 16, sor(1, 20) + "\r\n1;2;3\r\n",
+         "2. sor: „1;2;3”\r\nA sor 3 számot tartalmaz" + meret20 + keno20, {}},
+        {"an empty line", 8, sor(1, 14) + "\r\n\r\n" + sor(1, 14) + "\r\n",
+         "2. sor: üres\r\nA sor nem tartalmaz számot" + meret14 + keno14, {}},
+        {"a zero among as many numbers", 8, sor(1, 14) + "\r\n" + sor(1, 13) + ";0\r\n",
+         "2. sor: „" + sor(1, 13) + ";0”\r\n" + keno14, {}},
+        {"a repeated number", 8, sor(1, 14) + "\r\n" + sor(1, 13) + ";13\r\n",
+         "2. sor: „" + sor(1, 13) + ";13”\r\n" + keno14, {}},
+        {"Román 5/40: a sixth number after five", 17, "1;2;3;4;5\r\n1;2;3;4;5;6\r\n",
+         "2. sor: „1;2;3;4;5;6”\r\nA sor 6 számot tartalmaz, az állomány 1. sora szerint egy húzás 5 számból "
+         "áll.\r\nEgy sorban: 5 különböző szám 1 és 40 között, például: 1;2;3;4;5",
+         {}},
+        {"as many as the first line", 8, sor(1, 14) + "\r\n" + sor(21, 34) + "\r\n", "",
+         {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
+        {"Román 5/40: the sixth number left off", 17, "1;2;3;4;5;6\r\n7;8;9;10;11\r\n", "", {7, 8, 9, 10, 11, 0}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        std::ofstream(nev, std::ios::binary | std::ios::trunc) << e.tartalom;
+        const HuzasImportEredmeny r = HuzasokImportBeolvasasa(nev, Jatek(e.jatek), 2024, 12, 30);
+        if (!e.reszlet.empty()) {
+            EXPECT_FALSE(r.Siker);
+            EXPECT_TRUE(r.Kep.empty());
+            EXPECT_EQ(r.Uzenet, ImportHibaUzenet(nev) + "\r\n\r\n" + e.reszlet);
+            continue;
+        }
+        ASSERT_TRUE(r.Siker) << r.Uzenet;
+        BetoltottAdatbazis t;
+        ASSERT_TRUE(HuzasAdatbazisOlvasas(r.Kep, Jatek(e.jatek), BetoltesBeallitasok{false, {}}, nev, t).sikeres());
+        ASSERT_EQ(t.Tabla.Huzasok.size(), 2u);
+        EXPECT_EQ(TTombInt1D(t.Tabla.Huzasok[1].begin() + 3, t.Tabla.Huzasok[1].end()), e.masodik);
+    }
+}
+
 // A long line is quoted only in part.
 TEST(HuzasokImportalasa, ALongLineIsCutInTheMessage)
 {

@@ -5,10 +5,16 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <map>
+#include <set>
 #include <thread>
+#include <unistd.h>
 
 #include "http_szerver.h"
 #include "platform/web_access.h"
@@ -308,6 +314,148 @@ TEST(ZipUnpackTest, CorruptOrMissingArchiveIsRefused)
     EXPECT_EQ(Kicsomagolas(arch, cel, k).Hiba, ZipHiba::Megnyitas);
     EXPECT_EQ(Kicsomagolas(cel + "/nincs.zip", cel, k).Hiba, ZipHiba::Megnyitas);
     EXPECT_EQ(egyebek(d.path(), {QStringLiteral("a.zip")}), QStringList());
+}
+
+
+// ---- A set of members killed or failed part way ----
+
+// Every entry of the folder with its content, hidden ones too.
+std::map<std::string, std::string> mappa(const std::string& konyvtar)
+{
+    std::map<std::string, std::string> m;
+    for (const fs::directory_entry& e : fs::directory_iterator(konyvtar))
+        m[e.path().filename().string()] = olvas(QString::fromStdString(e.path().string()));
+    return m;
+}
+
+// The archive holds a.txt, b.txt and c.txt; the folder holds, before, some
+// of their names (and a file of its own).
+struct KeszletEset {
+    const char* nev;
+    std::map<std::string, std::string> elotte;
+};
+const KeszletEset kKeszletek[] = {
+    {"every member replaces a file", {{"a.txt", "old a"}, {"b.txt", "old b"}, {"c.txt", "old c"}}},
+    {"members beside free names", {{"b.txt", "old b"}, {"d.txt", "other"}}},
+};
+
+class ZipKeszlet : public ::testing::Test {
+protected:
+    QTemporaryDir d_;
+    std::string arch_ = d_.filePath(QStringLiteral("res.zip")).toStdString();
+    std::string cel_ = d_.filePath(QStringLiteral("cel")).toStdString();
+    ZipKorlatok k_;
+
+    void SetUp() override
+    {
+        zipKeszit(arch_, {{"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}});
+        k_.Nevek = {"a.txt", "b.txt", "c.txt"};
+    }
+    void kiindulas(const KeszletEset& e)
+    {
+        fs::remove_all(cel_);
+        fs::create_directories(cel_);
+        for (const auto& [n, t] : e.elotte)
+            ir(QString::fromStdString(cel_ + "/" + n), t);
+    }
+    static std::map<std::string, std::string> utana(const KeszletEset& e)
+    {
+        std::map<std::string, std::string> m = e.elotte;
+        for (const char* n : {"a", "b", "c"})
+            m[std::string(n) + ".txt"] = std::string("new ") + n;
+        return m;
+    }
+    // Unpacks with every rename and second name going through `lepes` first
+    // (which may fail it or throw), and every removal too when `torlesIs`
+    // (a removal cannot fail, but a kill can come before it).
+    ZipEredmeny futtat(const std::function<bool()>& lepes, bool torlesIs)
+    {
+        ZipMuveletek m;
+        m.Atnevezes = [&](const std::string& a, const std::string& b) {
+            return lepes() && std::rename(a.c_str(), b.c_str()) == 0;
+        };
+        m.MasodikNev = [&](const std::string& a, const std::string& b) {
+            return lepes() && ::link(a.c_str(), b.c_str()) == 0;
+        };
+        m.Torles = [&](const std::string& p) {
+            if (torlesIs)
+                lepes();
+            ::unlink(p.c_str());
+        };
+        return Kicsomagolas(arch_, cel_, k_, m);
+    }
+};
+
+// Whichever rename or second name fails, the folder is exactly as before:
+// the members placed are taken back, nothing is left beside the files.
+TEST_F(ZipKeszlet, AFailedStepLeavesTheFolderAsItWas)
+{
+    for (const KeszletEset& e : kKeszletek) {
+        for (int hibas = 0;; ++hibas) {
+            SCOPED_TRACE(::testing::Message() << e.nev << ", step " << hibas << " fails");
+            kiindulas(e);
+            int lepesek = 0;
+            // Only the one step fails; the steps putting files back work.
+            const ZipEredmeny r = futtat([&] { return lepesek++ != hibas; }, false);
+            if (hibas >= lepesek) {
+                // Every step has been failed once; this run went through.
+                EXPECT_TRUE(r.ok()) << static_cast<int>(r.Hiba);
+                EXPECT_EQ(mappa(cel_), utana(e));
+                break;
+            }
+            EXPECT_EQ(r.Hiba, ZipHiba::Iras);
+            EXPECT_TRUE(r.Kibontott.empty());
+            EXPECT_EQ(mappa(cel_), e.elotte);
+        }
+    }
+}
+
+// The program is killed after any number of steps, at every rename among
+// them. Until the next start the files of before, or those of after, are
+// all still under some name; the start-up step then leaves either the files
+// as they were or the whole new set, and nothing beside them.
+TEST_F(ZipKeszlet, AKillAtAnyStepLeavesTheOldOrTheNewSetWhole)
+{
+    struct Olve {};
+    for (const KeszletEset& e : kKeszletek) {
+        for (int hatar = 0;; ++hatar) {
+            SCOPED_TRACE(::testing::Message() << e.nev << ", killed after " << hatar << " steps");
+            kiindulas(e);
+            int lepesek = 0;
+            bool megolve = false;
+            try {
+                EXPECT_TRUE(futtat(
+                                [&] {
+                                    if (lepesek++ == hatar)
+                                        throw Olve{};
+                                    return true;
+                                },
+                                true)
+                                .ok());
+            } catch (const Olve&) {
+                megolve = true;
+            }
+            // Every file of before, or every file of after, is under some name.
+            std::set<std::string> tartalmak;
+            for (const auto& [n, t] : mappa(cel_))
+                tartalmak.insert(t);
+            const auto mind = [&](const std::map<std::string, std::string>& m) {
+                return std::all_of(m.begin(), m.end(), [&](const auto& f) { return tartalmak.count(f.second) > 0; });
+            };
+            EXPECT_TRUE(mind(e.elotte) || mind(utana(e))) << ::testing::PrintToString(mappa(cel_));
+
+            EXPECT_TRUE(KicsomagolasRendezese(cel_));
+            const auto most = mappa(cel_);
+            EXPECT_TRUE(most == e.elotte || most == utana(e)) << ::testing::PrintToString(most);
+            if (!megolve) {
+                EXPECT_EQ(most, utana(e));
+                break;
+            }
+            // The folder takes the next set as usual.
+            ASSERT_TRUE(Kicsomagolas(arch_, cel_, k_).ok());
+            EXPECT_EQ(mappa(cel_), utana(e));
+        }
+    }
 }
 
 }  // namespace

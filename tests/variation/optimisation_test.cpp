@@ -339,5 +339,80 @@ TEST(Optimalizalas, APausedSearchResumesFromItsBestCopy)
     EXPECT_GT(f.sz.hivasok, generalas);
 }
 
+
+// The search stops once a regeneration has moved the first line after the
+// protected rows past the lines that start like the boundary: with Rendez
+// every sort of the rewritable rows takes that boundary afresh from its own
+// first row. Here the protected rows are the lines starting with the first
+// number, so the rewritable lines start with the second. Paused, then the
+// list sorted as a whole (which takes the boundary from row 0, a protected
+// line), the resumed search still goes by its own rows: it goes on as it
+// would have without the pause, and what it ends with keeps the rule.
+TEST(Optimalizalas, ARenewedSortGivesTheResumedSearchItsOwnBoundary)
+{
+    const Wheel w{12, 4, 0, 2};
+    Futas alap;
+    alap.fut(w, false);
+    const std::vector<Sor> elotte = alap.sorok();
+    std::int32_t vedett = 0;
+    while (vedett < static_cast<std::int32_t>(elotte.size()) && elotte[static_cast<std::size_t>(vedett)][0] == 0)
+        ++vedett;
+    ASSERT_GT(vedett, 1);
+    for (const bool csokkent : {true, false}) {
+        SCOPED_TRACE(csokkent ? "Csökkent" : "Növel");
+        // An extension run over the protected rows.
+        const auto indit = [&](Futas& f) {
+            f.o.Optimalizalas = 1;
+            f.o.Csokkent = csokkent;
+            f.o.Feluliras = 1;
+            f.o.Rendez = 1;
+            f.o.OptVedettSzamsor = vedett;
+            SetBontasMatrix(f.t, vedett, w.k, nullptr);
+            f.t.BontSzamGyakorisag.assign(static_cast<std::size_t>(w.n), 0);
+            for (std::int32_t r = 0; r < vedett; ++r) {
+                const Sor& s = elotte[static_cast<std::size_t>(r)];
+                std::copy(s.begin(), s.end(), f.t.sor(r));
+                for (auto x : s)
+                    ++f.t.BontSzamGyakorisag[x];
+            }
+            f.t.BontSzelvszam = vedett;
+            f.t.Import_Count = {vedett};
+        };
+        Futas egyben;
+        indit(egyben);
+        egyben.fut(w, true, true);
+        ASSERT_EQ(egyben.e.veg, BontasVeg::Kesz);
+        EXPECT_EQ(egyben.o.OptHatarBajt, 1);
+
+        Futas f;
+        indit(f);
+        const int pauseHivas = egyben.sz.hivasok / 2;
+        f.sz.hivasUtan = [&](int h) {
+            if (h == pauseHivas)
+                f.vez.PauseKeres();
+        };
+        f.fut(w, true, true);
+        ASSERT_EQ(f.e.veg, BontasVeg::Szunet);
+        const std::int64_t szunetCiklus = f.o.OptCiklus;
+        ASSERT_TRUE(BontListRendezes(f.t, 0, f.t.BontSzelvszam, false, &f.o));
+        EXPECT_EQ(f.o.OptHatarBajt, 0);
+
+        f.all.BontasFolytatas = true;
+        f.vez.BontasPause.store(false);
+        f.sz.hivasUtan = nullptr;
+        f.fut(w, true, true);
+        EXPECT_EQ(f.e.veg, BontasVeg::Kesz);
+        EXPECT_EQ(f.o.OptHatarBajt, 1);
+        // Stopping at once would have left the cycles where the pause did;
+        // the search goes on to about where the uninterrupted one ended.
+        EXPECT_GT(f.o.OptCiklus, (szunetCiklus + egyben.o.OptCiklus) / 2);
+        const std::vector<Sor> utana = f.sorok();
+        ASSERT_GE(utana.size(), static_cast<std::size_t>(vedett));
+        EXPECT_TRUE(std::equal(elotte.begin(), elotte.begin() + vedett, utana.begin()));
+        EXPECT_TRUE(std::is_sorted(utana.begin() + vedett, utana.end()));
+        fedesEllenorzes(utana, w);
+    }
+}
+
 }  // namespace
 }  // namespace kvx

@@ -19,6 +19,7 @@
 #include "draws/draw_ranges.h"
 #include "draws/draws_table.h"
 #include "platform/instance.h"
+#include "platform/zip_unpack.h"
 #include "tickets/number_lists.h"
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
@@ -37,11 +38,13 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "harom_huzas.h"
 #include "valaszolo.h"
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -328,6 +331,52 @@ TEST_F(ProgramShellTest, StartRemovesTheTemporaryFilesAKilledRunLeft)
         EXPECT_FALSE(QFile::exists(dir_.filePath(n))) << n.toStdString();
     for (const QString& n : marad)
         EXPECT_TRUE(QFile::exists(dir_.filePath(n))) << n.toStdString();
+}
+
+// A set of unpacked files that a killed run left half in place in the
+// download folder is finished at start, before the temporary names go
+// (the members still waiting are under such names).
+TEST_F(ProgramShellTest, StartFinishesAnUnpackedSetAKilledRunLeftHalfInPlace)
+{
+    ir(QStringLiteral("Dat/Cache/a.txt"), "old a");
+    ir(QStringLiteral("Dat/Cache/b.txt"), "old b");
+    const std::string arch = dir_.filePath(QStringLiteral("res.zip")).toStdString();
+    {
+        int err = 0;
+        zip_t* z = zip_open(arch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        // The buffers are read when the archive closes.
+        static const std::string kTartalom[] = {"new a", "new b"};
+        for (const std::string& t : kTartalom) {
+            zip_source_t* forras = zip_source_buffer(z, t.data(), t.size(), 0);
+            ASSERT_GE(zip_file_add(z, (t.substr(4) + ".txt").c_str(), forras, 0), 0);
+        }
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    // Killed as the second member was about to take its name.
+    struct Olve {};
+    kvx::platform::ZipMuveletek m;
+    m.Atnevezes = [](const std::string& honnan, const std::string& hova) {
+        if (QFileInfo(QString::fromStdString(hova)).fileName() == QStringLiteral("b.txt"))
+            throw Olve{};
+        return std::rename(honnan.c_str(), hova.c_str()) == 0;
+    };
+    kvx::platform::ZipKorlatok k;
+    k.Nevek = {"a.txt", "b.txt"};
+    const QString cache = dir_.filePath(QStringLiteral("Dat/Cache"));
+    EXPECT_THROW(kvx::platform::Kicsomagolas(arch, cache.toStdString(), k, m), Olve);
+    const auto olvas = [&](const char* n) {
+        QFile f(cache + QLatin1Char('/') + QLatin1String(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    ASSERT_EQ(olvas("a.txt"), "new a");
+    ASSERT_EQ(olvas("b.txt"), "old b");
+
+    ablak();
+    FormokLetrehozasa(*window_);
+    EXPECT_EQ(olvas("a.txt"), "new a");
+    EXPECT_EQ(olvas("b.txt"), "new b");
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "a.txt b.txt");
 }
 
 // A restart asked for by the program itself ("-r") waits for the earlier
