@@ -101,12 +101,43 @@ TEST_F(UzenetekTest, BoxThatDoesNotFitComesAsTheSystemBox)
     for (const auto& l : v.Latott) {
         EXPECT_TRUE(l.ObjektumNev.isEmpty()) << l.ObjektumNev.toStdString();
         EXPECT_TRUE(l.Szoveg.startsWith(QStringLiteral("Sor 0")));
+        // In the system's text size, not the program's larger one it would
+        // not fit in either.
+        EXPECT_EQ(l.BetuMeret, 8);
     }
     // A box that fits is still the program's own.
     Valaszolo r({QStringLiteral("Igen")});
     EXPECT_TRUE(HibaKerdes(QStringLiteral("Rövid kérdés?")));
     ASSERT_EQ(r.Latott.size(), 1);
     EXPECT_EQ(r.Latott[0].ObjektumNev, QStringLiteral("msgdlg"));
+}
+
+// A box a window puts off to later waits until the box open now is
+// answered: two boxes never lie over each other. Its window gone, it never
+// comes.
+TEST_F(UzenetekTest, ABoxPutOffWaitsUntilTheOpenOneIsAnswered)
+{
+    auto* ablak = new QWidget;
+    bool kesobbi = false, nyitottMellett = true;
+    QMessageBox nyitott(QMessageBox::Information, QStringLiteral("Első"), QStringLiteral("Első doboz"));
+    DobozNelkul(ablak, [&] {
+        kesobbi = true;
+        nyitottMellett = nyitott.isVisible();
+    });
+    bool elmaradt = false;
+    auto* eltunik = new QWidget;
+    DobozNelkul(eltunik, [&] { elmaradt = true; });
+    QTimer::singleShot(300, &nyitott, [&] {
+        EXPECT_FALSE(kesobbi) << "it came over the open box";
+        delete eltunik;
+        nyitott.accept();
+    });
+    nyitott.exec();
+    EXPECT_TRUE(varj([&] { return kesobbi; }));
+    EXPECT_FALSE(nyitottMellett);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(elmaradt);
+    delete ablak;
 }
 
 // The program's own question and error box are the warning question and the

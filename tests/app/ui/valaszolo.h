@@ -20,6 +20,7 @@ struct LatottDoboz {
     QString ObjektumNev;
     QString Szoveg;
     QStringList Gombok;
+    int BetuMeret = 0;  // the box's text size in points
 };
 
 class Valaszolo : public QObject {
@@ -42,6 +43,7 @@ private:
         LatottDoboz d;
         d.Cim = w->windowTitle();
         d.ObjektumNev = w->objectName();
+        d.BetuMeret = w->font().pointSize();
         if (auto* mb = qobject_cast<QMessageBox*>(w)) d.Szoveg = mb->text();
         else if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message"))) d.Szoveg = l->text();
         QAbstractButton* cel = nullptr;
