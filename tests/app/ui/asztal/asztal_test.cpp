@@ -20,6 +20,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <functional>
@@ -301,6 +302,10 @@ protected:
 
     void TearDown() override
     {
+        // What the program said on its way, for a failure's reader.
+        if (HasFailure())
+            std::fprintf(stderr, "--- the program's own output:\n%s\n",
+                         program_.readAllStandardError().right(6000).constData());
         if (program_.state() != QProcess::NotRunning) {
             program_.closeWriteChannel();
             if (!program_.waitForFinished(5000))
