@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QDateTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +36,11 @@ constexpr char kElhelyezes[] = "kvxElhelyezes";
 // frame margins it was placed with.
 constexpr char kTerv[] = "kvxTerv";
 constexpr char kTervKeret[] = "kvxTervKeret";
+// When the plan was made (ms since the epoch): the window manager frames a
+// window within moments; what changes the frame later is the user's doing
+// (a maximised window loses its borders).
+constexpr char kTervIdo[] = "kvxTervIdo";
+constexpr qint64 kKeretezesIdo = 3000;
 // The main window's frame when the window was placed by its measures.
 constexpr char kFoKeret[] = "kvxFoKeret";
 
@@ -62,14 +68,6 @@ QMargins sajatKeret(const QWidget* w)
     return {g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom()};
 }
 
-// The frame's margins around the client area. A window not yet framed will
-// get one like the main window's.
-QMargins keretMargok(const QWidget* ablak, const QWidget* foablak)
-{
-    const QMargins m = sajatKeret(ablak);
-    return m.isNull() && foablak ? sajatKeret(foablak) : m;
-}
-
 // The buttons of a window in screen coordinates, as far as they are in
 // sight (a page that scrolls shows part of its own).
 std::vector<Teglalap> gombok(const QWidget* ablak)
@@ -91,6 +89,11 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
 
 bool felul(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+// The frame the placement planned for the window (screen coordinates) and
+// the frame margins it planned with; the window manager's own frame is
+// checked against them as it comes (AblakElhelyezes::keretEllenorzes).
+void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m);
+
 QList<int> keretKep(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 
 // The frame's corner goes where the plan puts it: the window is placed by
@@ -102,6 +105,18 @@ void kliensHelyre(QWidget* w, const QPoint& keretSarok, const QMargins& m)
     const QPoint kliens = keretSarok + QPoint(m.left(), m.top());
     if (w->geometry().topLeft() != kliens)
         w->setGeometry(QRect(kliens, w->size()));
+}
+
+void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m)
+{
+    w->setProperty(kTerv, terv);
+    w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
+    w->setProperty(kTervIdo, QDateTime::currentMSecsSinceEpoch());
+    // The window manager tells the frame with no event to the window where
+    // the client area keeps its place: looked at a few times as well.
+    if (AblakElhelyezes* e = AblakElhelyezes::Keres(w))
+        for (qint64 ms : {qint64{100}, qint64{400}, qint64{1200}, kKeretezesIdo})
+            QTimer::singleShot(ms, w, [e, w] { e->keretEllenorzes(w); });
 }
 
 void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& munka)
@@ -118,8 +133,7 @@ void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& mun
     const QPoint sarok(std::clamp(t.Left, munka.left(), std::max(munka.left(), munka.right() + 1 - fw)),
                        std::clamp(t.Top, munka.top(), std::max(munka.top(), munka.bottom() + 1 - fh)));
     kliensHelyre(w, sarok, m);
-    w->setProperty(kTerv, QRect(sarok, QSize(fw, fh)));
-    w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
+    tervRogzites(w, QRect(sarok, QSize(fw, fh)), m);
     w->setProperty(kElhelyezes, false);
 }
 
@@ -165,9 +179,18 @@ QRect AblakElhelyezes::AblakTerulet() const
     return {t.Left, t.Top, t.Width, t.Height};
 }
 
+QMargins AblakElhelyezes::keret(const QWidget* ablak) const
+{
+    if (const QMargins m = sajatKeret(ablak); !m.isNull())
+        return m;
+    // Not framed yet: it will be framed like the program's other windows
+    // (a maximised main window may have lost its borders).
+    return ablakKeret_.isNull() ? sajatKeret(foablak_) : ablakKeret_;
+}
+
 QSize AblakElhelyezes::LegnagyobbMeret(const QWidget* ablak) const
 {
-    const QMargins m = keretMargok(ablak, foablak_);
+    const QMargins m = keret(ablak);
     const QRect t = AblakTerulet();
     return {std::max(1, t.width() - m.left() - m.right()), std::max(1, t.height() - m.top() - m.bottom())};
 }
@@ -190,22 +213,49 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
                     Elhelyez(w);
             });
     }
-    // The window manager has framed the window, with a frame other than the
-    // one it was placed with: the frame goes where the plan put it. Only
-    // that once: a later move is the user's.
-    if (e->type() == QEvent::Move && w->isVisible() && !w->property(kElhelyezes).toBool()) {
-        const QVariant terv = w->property(kTerv);
-        const QMargins m = sajatKeret(w);
-        if (terv.isValid() && !m.isNull()) {
-            w->setProperty(kTerv, QVariant());
-            if (w->property(kTervKeret).value<QList<int>>() != keretKep(m)) {
-                w->setProperty(kElhelyezes, true);
-                kliensHelyre(w, terv.toRect().topLeft(), m);
-                w->setProperty(kElhelyezes, false);
-            }
-        }
-    }
+    // A move tells where the client area had to give way to the frame, a
+    // paint that the window is on the screen.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && w->property(kTerv).isValid())
+        keretEllenorzes(w);
     return QObject::eventFilter(o, e);
+}
+
+void AblakElhelyezes::keretEllenorzes(QWidget* w)
+{
+    if (!w->isVisible() || w->property(kElhelyezes).toBool() || !w->property(kTerv).isValid())
+        return;
+    if (QDateTime::currentMSecsSinceEpoch() - w->property(kTervIdo).toLongLong() > kKeretezesIdo ||
+        (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        w->setProperty(kTerv, QVariant());
+        return;
+    }
+    // The window manager has framed the window otherwise than it was
+    // planned with: the frame goes where the plan put it, as large as the
+    // plan made it. While it frames, the frame may show in steps: what
+    // still stands a moment later is its frame.
+    const QMargins m = sajatKeret(w);
+    if (m.isNull())
+        return;
+    ablakKeret_ = m;
+    if (w->property(kTervKeret).value<QList<int>>() == keretKep(m))
+        return;
+    w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
+    QTimer::singleShot(150, w, [this, w, terv = w->property(kTerv).toRect(), m] { keretIgazitas(w, terv, m); });
+}
+
+void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m)
+{
+    if (!w->isVisible() || sajatKeret(w) != m)
+        return;
+    const QSize meret = terv.size().shrunkBy(m).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    const QRect terulet = AblakTerulet();
+    const QSize keret = meret.grownBy(m);
+    const QPoint sarok(
+        std::clamp(terv.left(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - keret.width())),
+        std::clamp(terv.top(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - keret.height())));
+    w->setProperty(kElhelyezes, true);
+    w->setGeometry(QRect(sarok + QPoint(m.left(), m.top()), meret));
+    w->setProperty(kElhelyezes, false);
 }
 
 void AblakElhelyezes::foablakEsemeny(QEvent* e)
@@ -241,7 +291,7 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
 
 void AblakElhelyezes::FoablakIllesztes()
 {
-    const QMargins m = keretMargok(foablak_, foablak_);
+    const QMargins m = sajatKeret(foablak_);
     const QRect munka = MunkaTerulet();
     const QRect k = foablak_->frameGeometry();
     if (munka.contains(k))
@@ -346,12 +396,11 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         // As high as the area (its numbers scroll beyond): a little higher
         // up then, so that its bottom stays on the screen.
         const QRect a = AblakTerulet();
-        const QMargins m = keretMargok(ablak, foablak_);
+        const QMargins m = keret(ablak);
         t.Top = std::max(a.top(), std::min(t.Top, a.bottom() + 1 - (ablak->height() + m.top() + m.bottom())));
         ablak->setProperty(kElhelyezes, true);
         kliensHelyre(ablak, QPoint(t.Left, t.Top), m);
-        ablak->setProperty(kTerv, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)));
-        ablak->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
+        tervRogzites(ablak, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)), m);
         ablak->setProperty(kElhelyezes, false);
         ablak->setProperty(kElhelyezve, true);
         ablak->setProperty(kFoKeret, QVariant::fromValue(keretKep(sajatKeret(foablak_))));
@@ -372,6 +421,11 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
             ablak->setMinimumWidth(max.width());
         if (ablak->minimumHeight() > max.height())
             ablak->setMinimumHeight(max.height());
+        if (ablak->width() > max.width() || ablak->height() > max.height()) {
+            ablak->setProperty(kElhelyezes, true);
+            ablak->resize(ablak->size().boundedTo(max));
+            ablak->setProperty(kElhelyezes, false);
+        }
     }
     if (!ablak->property(kFigyelve).toBool()) {
         ablak->setProperty(kFigyelve, true);
@@ -390,10 +444,13 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         nyitott.push_back(w);
     }
 
-    const QMargins m = keretMargok(ablak, foablak_);
+    const QMargins m = keret(ablak);
     const int kw = m.left() + m.right();
     const int kh = m.top() + m.bottom();
-    const QPoint hol = ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? ablak->pos() : QPoint(0, 0);
+    // Where its frame stands (a window's pos() is its client area's once
+    // it is shown).
+    const QPoint hol =
+        ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? ablak->frameGeometry().topLeft() : QPoint(0, 0);
     const Teglalap most{hol.x(), hol.y(), ablak->width() + kw, ablak->height() + kh};
     // Its own buttons, from its frame's corner.
     const QPoint sarok = ablak->mapToGlobal(QPoint(0, 0)) - QPoint(m.left(), m.top());
@@ -414,7 +471,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     // The open windows that make room for it.
     for (const auto& [i, hely] : e.Kiteresek) {
         nyitott[i]->setProperty(kFoKeret, foKeret);
-        alkalmaz(nyitott[i], hely, keretMargok(nyitott[i], foablak_), terulet);
+        alkalmaz(nyitott[i], hely, keret(nyitott[i]), terulet);
     }
     // The window just placed is in front: where it had to lie over another,
     // its own buttons are in sight. Never over an open question, though.

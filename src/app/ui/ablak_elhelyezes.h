@@ -41,6 +41,11 @@ public:
     // The largest client size a window may take there (its frame less).
     QSize LegnagyobbMeret(const QWidget* ablak) const;
 
+    // Whether the window manager has framed a window placed moments ago
+    // otherwise than its plan counted with; if so, its frame goes where the
+    // plan put it.
+    void keretEllenorzes(QWidget* w);
+
     // The main window's measures as the placement rules read them.
     FoablakMeretek Meretek() const;
     // The main window's title, menu and toolbar band (frame, screen coordinates).
@@ -67,11 +72,18 @@ protected:
 
 private:
     void foablakEsemeny(QEvent* e);
+    // A window framed otherwise than planned: its frame where the plan put
+    // it (`terv`), on the area, its client area within the frame `m`.
+    void keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m);
+    // The frame the window manager draws around the window, or will draw.
+    QMargins keret(const QWidget* ablak) const;
 
     QMainWindow* foablak_;
     std::optional<QRect> munkaTerulet_;
-    // The main window's frame as the window manager last drew it.
+    // The main window's frame as the window manager last drew it, and the
+    // frame it drew around a secondary window last.
     QMargins foKeret_;
+    QMargins ablakKeret_;
 };
 
 // The service is moving or sizing the window now (not its user).

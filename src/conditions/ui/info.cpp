@@ -82,7 +82,6 @@ void TInfo::Start()
     show();
     raise();
     activateWindow();
-    kvx::AblakElhelyezese(this);
     Settings& b = settings();
     FormHeightSizeWarning(this, true, b.BetuMeret, b.UzenetekLog[17]);
 }
@@ -91,6 +90,9 @@ void TInfo::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     FormShow();
+    // Placed at its size, before the window system shows it: it never opens
+    // elsewhere first.
+    kvx::AblakElhelyezese(this);
 }
 
 void TInfo::resizeEvent(QResizeEvent* e)

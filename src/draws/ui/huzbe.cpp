@@ -65,6 +65,13 @@ THuzBe::THuzBe(HuzasokVezerlo& vezerlo, QWidget* parent) : QDialog(parent), veze
     });
 }
 
+void THuzBe::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Placed before the window system shows it: it never opens elsewhere first.
+    AblakElhelyezese(this);
+}
+
 void THuzBe::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzás beolvasása"));
@@ -245,9 +252,10 @@ void THuzBe::Start()
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
     lezarva_ = false;
-    show();
-    // Every opening puts it beside the draws list, its ticket under it.
+    // Every opening puts it beside the draws list, its ticket under it: at
+    // once where it shows already, else as it shows (showEvent).
     AblakElhelyezese(this, true);
+    show();
     raise();
     emit megnyilt();
 

@@ -61,6 +61,7 @@ signals:
     void bezarult();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     // Closing applies the result to the draws list.
     void done(int r) override;
     void reject() override;

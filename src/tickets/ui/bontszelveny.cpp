@@ -5,6 +5,11 @@ using namespace kvx;
 TBontSzelveny::TBontSzelveny(QWidget* foablak)
     : TSzelveny(QStringLiteral("BSz"), kvx::FajtaBontSzelveny, false, false, true, QStringLiteral(" Variáció szelvénye"), foablak)
 {
+    // It shows the line chosen in its list and comes in front of the list
+    // with every choice, without taking the keyboard from it: the list's
+    // arrows and Escape keep working.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
 void TBontSzelveny::Szinezes()

@@ -8,6 +8,11 @@ THuzSzelveny::THuzSzelveny(QWidget* foablak)
     : TSzelveny(QStringLiteral("HSz"), FajtaHuzSzelveny, false, false, true, QStringLiteral(" Húzások szelvénye"), foablak)
 {
     Tag = 1000;
+    // It shows the line chosen in its list and comes in front of the list
+    // with every choice, without taking the keyboard from it: the list's
+    // arrows and Escape keep working.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
 void THuzSzelveny::Szinezes()

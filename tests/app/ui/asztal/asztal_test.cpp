@@ -302,7 +302,17 @@ protected:
 
     void TearDown() override
     {
-        // What the program said on its way, for a failure's reader.
+        // What the program shows and said on its way, for a failure's reader.
+        if (HasFailure() && program_.state() == QProcess::Running) {
+            std::fprintf(stderr, "--- the program's windows, bottom first:\n");
+            const std::vector<xcb_window_t> sorrend = x_ ? x_->Sorrend() : std::vector<xcb_window_t>{};
+            for (const ProgramAblak& a : Ablakok()) {
+                const QRect k = x_ ? x_->Keret(a.Id) : QRect();
+                std::fprintf(stderr, "%s (%s)%s at %d,%d %dx%d, stacked %d\n", qPrintable(a.Nev), qPrintable(a.Cim),
+                             a.Modalis ? " modal" : "", k.x(), k.y(), k.width(), k.height(),
+                             static_cast<int>(std::find(sorrend.begin(), sorrend.end(), a.Id) - sorrend.begin()));
+            }
+        }
         if (HasFailure())
             std::fprintf(stderr, "--- the program's own output:\n%s\n",
                          program_.readAllStandardError().right(6000).constData());
@@ -534,6 +544,7 @@ protected:
         Parancs(QStringLiteral("Start1"));
         ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); }))
             << "the run did not end";
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
         ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Bontas Lista")));
         ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     }
@@ -560,6 +571,8 @@ TEST_P(AsztalTest, EachWindowOpenedComesInFrontOfTheOthers)
     ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); })) << "no run";
     EXPECT_TRUE(ElolLesz(QStringLiteral("Bontas"))) << LegfelsoNeve().toStdString();
     AsztalSzabalyok("run");
+    // A tip may follow the run's end.
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
 
     ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Bontas Lista")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
