@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 namespace kvx::platform {
 
 bool X11Valasztando(const QByteArray& qpaPlatform, const QByteArray& waylandDisplay,
@@ -22,14 +24,50 @@ void PlatformValasztas()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void TartozasMegerositese(QWindow* ablak)
+namespace {
+
+// The X connection, where the program runs on X11.
+xcb_connection_t* x11Kapcsolat()
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        return;
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !ablak || !ablak->transientParent() || !ablak->handle())
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+std::optional<QPoint> KliensHelye(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
+        return std::nullopt;
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(ablak->winId()), gyoker, 0, 0), nullptr);
+    if (!r)
+        return std::nullopt;
+    const QPoint p(r->dst_x, r->dst_y);
+    std::free(r);
+    return p;
+}
+
+void KliensHelyKerese(QWindow* ablak, const QPoint& hely)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
         return;
-    xcb_connection_t* c = x11->connection();
+    const uint32_t ertekek[] = {static_cast<uint32_t>(hely.x()), static_cast<uint32_t>(hely.y())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(ablak->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         ertekek);
+    xcb_flush(c);
+}
+
+void TartozasMegerositese(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->transientParent() || !ablak->handle())
+        return;
     const auto szulo = static_cast<xcb_window_t>(ablak->transientParent()->winId());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ablak->winId()),
                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &szulo);

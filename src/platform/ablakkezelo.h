@@ -4,6 +4,9 @@
 // and under every other program's, which only an X11 window manager lets a
 // program arrange (a Wayland compositor places windows itself).
 #include <QByteArray>
+#include <QPoint>
+
+#include <optional>
 
 class QWindow;
 
@@ -25,5 +28,13 @@ void PlatformValasztas();
 // taken by the window manager for a window of its own; from now on it
 // stays over that one. Nothing off X11.
 void TartozasMegerositese(QWindow* ablak);
+
+// Where the window manager has put the window's client area (screen
+// coordinates), read from the X server itself; nothing off X11.
+std::optional<QPoint> KliensHelye(QWindow* ablak);
+
+// Asks the window manager again to put the client area at `hely`: one may
+// let a move go by while it maps the window.
+void KliensHelyKerese(QWindow* ablak, const QPoint& hely);
 
 }  // namespace kvx::platform

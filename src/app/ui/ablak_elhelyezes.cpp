@@ -60,13 +60,20 @@ QRect kepernyoMunkaTerulete(const QWidget* w)
 
 // The frame a window manager has drawn around the window's client area;
 // none before it has (or without a window manager). A hidden window keeps
-// the frame it had: it gets the same one when it shows again.
+// the frame it had: it gets the same one when it shows again. The native
+// window knows it as soon as the window manager has told it; the widget's
+// own frame geometry only learns it with the window's next move.
 QMargins sajatKeret(const QWidget* w)
 {
+    if (const QWindow* h = w->windowHandle(); h && h->handle())
+        return h->frameMargins();
     const QRect k = w->frameGeometry();
     const QRect g = w->geometry();
     return {g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom()};
 }
+
+// The window with that frame, in screen coordinates.
+QRect keretTeglalap(const QWidget* w) { return w->geometry().marginsAdded(sajatKeret(w)); }
 
 // The buttons of a window in screen coordinates, as far as they are in
 // sight (a page that scrolls shows part of its own).
@@ -116,7 +123,7 @@ void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m)
     // the client area keeps its place: looked at a few times as well.
     if (AblakElhelyezes* e = AblakElhelyezes::Keres(w))
         for (qint64 ms : {qint64{100}, qint64{400}, qint64{1200}, kKeretezesIdo})
-            QTimer::singleShot(ms, w, [e, w] { e->keretEllenorzes(w); });
+            QTimer::singleShot(ms, w, [e, w] { e->keretEllenorzes(w, true); });
 }
 
 void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& munka)
@@ -207,9 +214,9 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     // A window that grew out of its place after it was placed (its content
     // arrived, a longer text) goes back on the area.
     if (e->type() == QEvent::Resize) {
-        if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(w->frameGeometry()))
+        if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(keretTeglalap(w)))
             QTimer::singleShot(0, w, [this, w] {
-                if (w->isVisible() && !AblakTerulet().contains(w->frameGeometry()))
+                if (w->isVisible() && !AblakTerulet().contains(keretTeglalap(w)))
                     Elhelyez(w);
             });
     }
@@ -220,7 +227,7 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     return QObject::eventFilter(o, e);
 }
 
-void AblakElhelyezes::keretEllenorzes(QWidget* w)
+void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
 {
     if (!w->isVisible() || w->property(kElhelyezes).toBool() || !w->property(kTerv).isValid())
         return;
@@ -237,8 +244,15 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w)
     if (m.isNull())
         return;
     ablakKeret_ = m;
-    if (w->property(kTervKeret).value<QList<int>>() == keretKep(m))
+    if (w->property(kTervKeret).value<QList<int>>() == keretKep(m)) {
+        // A window manager may let a move go by while it maps the window,
+        // and the window keeps the place it asked for: it asks again.
+        if (helyIs)
+            if (const std::optional<QPoint> valodi = platform::KliensHelye(w->windowHandle());
+                valodi && *valodi != w->geometry().topLeft())
+                platform::KliensHelyKerese(w->windowHandle(), w->geometry().topLeft());
         return;
+    }
     w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
     QTimer::singleShot(150, w, [this, w, terv = w->property(kTerv).toRect(), m] { keretIgazitas(w, terv, m); });
 }
@@ -293,7 +307,7 @@ void AblakElhelyezes::FoablakIllesztes()
 {
     const QMargins m = sajatKeret(foablak_);
     const QRect munka = MunkaTerulet();
-    const QRect k = foablak_->frameGeometry();
+    const QRect k = keretTeglalap(foablak_);
     if (munka.contains(k))
         return;
     const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
@@ -343,7 +357,7 @@ int AblakElhelyezes::StatusSorMagassag() const
 
 QRect AblakElhelyezes::EszkoztarSav() const
 {
-    const QRect k = foablak_->frameGeometry();
+    const QRect k = keretTeglalap(foablak_);
     int also = foablak_->mapToGlobal(QPoint(0, 0)).y();
     if (QMenuBar* m = foablak_->menuBar(); m && m->isVisible())
         also = std::max(also, m->mapToGlobal(QPoint(0, m->height())).y());
@@ -357,7 +371,7 @@ FoablakMeretek AblakElhelyezes::Meretek() const
 {
     // The client area of the placement rules lies under the menu bar: the
     // toolbar is its top.
-    const QRect k = foablak_->frameGeometry();
+    const QRect k = keretTeglalap(foablak_);
     int kliensTeto = foablak_->mapToGlobal(QPoint(0, 0)).y();
     if (QMenuBar* m = foablak_->menuBar(); m && m->isVisible())
         kliensTeto = m->mapToGlobal(QPoint(0, m->height())).y();
@@ -436,7 +450,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == ablak || w == foablak_ || !w->isVisible() || !programAblak(w))
             continue;
-        NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(w->frameGeometry())};
+        NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(keretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         n.Felul = felul(w);
@@ -450,7 +464,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     // Where its frame stands (a window's pos() is its client area's once
     // it is shown).
     const QPoint hol =
-        ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? ablak->frameGeometry().topLeft() : QPoint(0, 0);
+        ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? keretTeglalap(ablak).topLeft() : QPoint(0, 0);
     const Teglalap most{hol.x(), hol.y(), ablak->width() + kw, ablak->height() + kh};
     // Its own buttons, from its frame's corner.
     const QPoint sarok = ablak->mapToGlobal(QPoint(0, 0)) - QPoint(m.left(), m.top());

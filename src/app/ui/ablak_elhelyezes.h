@@ -44,7 +44,8 @@ public:
     // Whether the window manager has framed a window placed moments ago
     // otherwise than its plan counted with; if so, its frame goes where the
     // plan put it.
-    void keretEllenorzes(QWidget* w);
+    // With `helyIs`, also whether the window stands where it asked to.
+    void keretEllenorzes(QWidget* w, bool helyIs = false);
 
     // The main window's measures as the placement rules read them.
     FoablakMeretek Meretek() const;

@@ -140,16 +140,21 @@ void TInfo::MagassagBeallitas()
 
 void TInfo::FormResize()
 {
-    const AblakElhelyezes* e = AblakElhelyezes::Keres(this);
-    const QRect munka = e ? e->AblakTerulet() : (screen() ? screen()->availableGeometry() : QRect());
-    if (!munka.isValid()) return;
+    // The largest client area the work area holds with the window's frame
+    // (the frame it will get, before the window manager has drawn it).
+    QSize legnagyobb;
+    if (const AblakElhelyezes* e = AblakElhelyezes::Keres(this)) {
+        legnagyobb = e->LegnagyobbMeret(this);
+    } else {
+        const QRect munka = screen() ? screen()->availableGeometry() : QRect();
+        if (!munka.isValid()) return;
+        legnagyobb = munka.size() - (frameGeometry().size() - geometry().size());
+    }
     // Narrower than its text only where the work area is (the text then
     // scrolls sideways).
-    const int keretSzelesseg = std::max(0, frameGeometry().width() - geometry().width());
-    const int szeles = std::min(teljesSzelesseg_, munka.width() - keretSzelesseg);
+    const int szeles = std::min(teljesSzelesseg_, legnagyobb.width());
     if (width() != szeles || minimumWidth() != szeles) setFixedWidth(szeles);
-    const int keret = std::max(0, frameGeometry().height() - geometry().height());
-    const int max = std::max(minimumHeight(), munka.height() - keret);
+    const int max = std::max(minimumHeight(), legnagyobb.height());
     if (maximumHeight() != max) setMaximumHeight(max);
 }
 

@@ -36,14 +36,21 @@ namespace {
 struct Kepernyo {
     int Meret;  // text size
     int Szel, Mag;
+    // The window manager: a plain, standards-following one, or one that
+    // frames dialogs with borders of their own and maximises a main window
+    // as large as the screen.
+    bool Xfwm = false;
 };
 
-void PrintTo(const Kepernyo& k, std::ostream* os) { *os << "size " << k.Meret << " on " << k.Szel << "x" << k.Mag; }
+void PrintTo(const Kepernyo& k, std::ostream* os)
+{
+    *os << "size " << k.Meret << " on " << k.Szel << "x" << k.Mag << (k.Xfwm ? " under xfwm4" : " under openbox");
+}
 
 std::string nev(const ::testing::TestParamInfo<Kepernyo>& i)
 {
     return "Meret" + std::to_string(i.param.Meret) + "_" + std::to_string(i.param.Szel) + "x" +
-           std::to_string(i.param.Mag);
+           std::to_string(i.param.Mag) + (i.param.Xfwm ? "_xfwm4" : "");
 }
 
 // Waits until the condition holds; false when it did not in time.
@@ -279,9 +286,14 @@ protected:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         ablakkezelo_.setProcessEnvironment(env);
-        ablakkezelo_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(ablakkezelo_.waitForStarted(10000)) << "openbox";
-        ASSERT_TRUE(varj([&] { return x_->AblakkezeloFut(); })) << "openbox did not take the screen";
+        if (k.Xfwm)
+            // Its settings come over a session bus of its own.
+            ablakkezelo_.start(QStringLiteral("dbus-run-session"),
+                               {QStringLiteral("--"), QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")});
+        else
+            ablakkezelo_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(ablakkezelo_.waitForStarted(10000)) << "the window manager";
+        ASSERT_TRUE(varj([&] { return x_->AblakkezeloFut(); })) << "the window manager did not take the screen";
 
         // The program in a folder of its own, with its help and 600 draws
         // of the Hungarian 5/90.
@@ -315,7 +327,7 @@ protected:
         }
         if (HasFailure())
             std::fprintf(stderr, "--- the program's own output:\n%s\n",
-                         program_.readAllStandardError().right(6000).constData());
+                         program_.readAllStandardError().right(200000).constData());
         if (program_.state() != QProcess::NotRunning) {
             program_.closeWriteChannel();
             if (!program_.waitForFinished(5000))
@@ -509,6 +521,9 @@ protected:
             if (!a.Modalis && k.intersects(band))
                 v.push_back(n + " lies over the menu and toolbar band: frame top " + std::to_string(k.top()) +
                             ", band bottom " + std::to_string(band.bottom()));
+            if (!x_->MunkaTerulet().contains(k))
+                v.push_back(n + " runs off the work area: " + std::to_string(k.x()) + "," + std::to_string(k.y()) +
+                            " " + std::to_string(k.width()) + "x" + std::to_string(k.height()));
         }
         return v;
     }
@@ -706,7 +721,8 @@ TEST_P(AsztalTest, DrawsTicketComesInFrontOnARowSelection)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, AsztalTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1600, 1000}, Kepernyo{8, 1366, 768},
-                                           Kepernyo{20, 1366, 768}),
+                                           Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000, true},
+                                           Kepernyo{20, 1366, 768, true}),
                          nev);
 
 // At the largest text size on a small screen a statistics text report wider
