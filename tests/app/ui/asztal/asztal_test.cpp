@@ -428,14 +428,15 @@ protected:
     // button) until none has come for a second.
     void DobozokMegvalaszolasa()
     {
-        QElapsedTimer csend, osszes;
+        QElapsedTimer csend;
         csend.start();
-        osszes.start();
+        int kattintasok = 0;
         while (csend.elapsed() < 1000) {
-            // A box that a click cannot answer (it lies under another
-            // window, or off the screen) stays.
-            ASSERT_LT(osszes.elapsed(), 30000) << "a box cannot be answered with the mouse";
             if (Modalis()) {
+                // A box that a click cannot answer (it lies under another
+                // window, or off the screen) stays however often it is
+                // clicked; no walk meets this many boxes.
+                ASSERT_LT(++kattintasok, 40) << "a box cannot be answered with the mouse";
                 if (!Kattint(QStringLiteral("FELIRAT Nem")))
                     Kattint(QStringLiteral("FELIRAT OK"));
                 csend.restart();
