@@ -11,6 +11,10 @@ struct MentettAllomany {
     std::string Ut;             // empty: no file to compare with
     std::uintmax_t Meret = 0;
     std::uint64_t Lenyomat = 0;  // digest of the content
+    // What the file system says of the file (device, inode, change and
+    // modification times): while that stays, the content is not read again.
+    std::uint64_t Eszkoz = 0, Inode = 0;
+    std::int64_t ModositvaNs = -1, ValtozvaNs = -1;
 };
 
 struct MainState {
