@@ -21,7 +21,10 @@ void PlatformValasztas()
 {
     if (X11Valasztando(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"),
                        qgetenv("DISPLAY")))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        // Wayland itself only where the X11 platform cannot start (no
+        // XWayland after all, or no xcb plugin): a program that runs with
+        // its windows unplaced is better than none.
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 namespace {
