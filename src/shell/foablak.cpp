@@ -96,10 +96,6 @@ using namespace kvx;
 
 namespace {
 
-// How often a close asked by another instance looks again whether the box
-// open in this one has been answered.
-constexpr int kPeldanyKeresUjraMs = 50;
-
 QString utf8(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -410,16 +406,15 @@ void TFoablak::PeldanyFigyeles(platform::FutoPeldany* peldany, int bezarasVarako
 
 void TFoablak::PeldanyKilepesKeres()
 {
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kPeldanyKeresUjraMs, this, &TFoablak::PeldanyKilepesKeres);
-        return;
-    }
-    // The asking instance gave up meanwhile (its time ran out while a box
-    // of this one was open, or while this one was stopped): nobody waits
-    // for this close, and it is not asked about.
-    if (peldany_ && !peldany_->KilepesKeroVar())
-        return;
-    close();
+    // The close's own questions wait until an open box is answered.
+    DobozNelkul(this, [this] {
+        // The asking instance gave up meanwhile (its time ran out while a
+        // box of this one was open, or while this one was stopped): nobody
+        // waits for this close, and it is not asked about.
+        if (peldany_ && !peldany_->KilepesKeroVar())
+            return;
+        close();
+    });
 }
 
 bool TFoablak::MasikPeldanyKezelese(std::int32_t dobozMeret)
