@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,11 +36,21 @@ constexpr char kElhelyezes[] = "kvxElhelyezes";
 // frame margins it was placed with.
 constexpr char kTerv[] = "kvxTerv";
 constexpr char kTervKeret[] = "kvxTervKeret";
-// When the plan was made (ms since the epoch): the window manager frames a
-// window within moments; what changes the frame later is the user's doing
-// (a maximised window loses its borders).
+// When the plan was made (ms on the monotonic clock): the window manager
+// frames a window within moments; what changes the frame later is the
+// user's doing (a maximised window loses its borders).
 constexpr char kTervIdo[] = "kvxTervIdo";
 constexpr qint64 kKeretezesIdo = 3000;
+
+qint64 monotonMs()
+{
+    static const QElapsedTimer ora = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return ora.elapsed();
+}
 // The main window's frame when the window was placed by its measures.
 constexpr char kFoKeret[] = "kvxFoKeret";
 
@@ -118,7 +128,7 @@ void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m)
 {
     w->setProperty(kTerv, terv);
     w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
-    w->setProperty(kTervIdo, QDateTime::currentMSecsSinceEpoch());
+    w->setProperty(kTervIdo, monotonMs());
     // The window manager tells the frame with no event to the window where
     // the client area keeps its place: looked at a few times as well.
     if (AblakElhelyezes* e = AblakElhelyezes::Keres(w))
@@ -231,7 +241,7 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
 {
     if (!w->isVisible() || w->property(kElhelyezes).toBool() || !w->property(kTerv).isValid())
         return;
-    if (QDateTime::currentMSecsSinceEpoch() - w->property(kTervIdo).toLongLong() > kKeretezesIdo ||
+    if (monotonMs() - w->property(kTervIdo).toLongLong() > kKeretezesIdo ||
         (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         w->setProperty(kTerv, QVariant());
         return;
@@ -287,10 +297,19 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
     const QMargins m = sajatKeret(foablak_);
     if (m.isNull() || m == foKeret_)
         return;
+    if (foKeretIdo_ < 0)
+        foKeretIdo_ = monotonMs();
+    foKeret_ = m;
+    // Later the frame changes by the user's doing (maximised, the window
+    // manager drops the borders): the windows stay where the user has put
+    // them.
+    if (monotonMs() - foKeretIdo_ > kKeretezesIdo) {
+        emit foablakKeretezve();
+        return;
+    }
     // The window manager has just framed the main window: with its frame it
     // stays on the work area, and the windows placed by its measures before
     // are placed by the true ones.
-    foKeret_ = m;
     QTimer::singleShot(0, this, [this] {
         FoablakIllesztes();
         const QVariant most = QVariant::fromValue(keretKep(foKeret_));

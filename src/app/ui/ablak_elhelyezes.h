@@ -85,6 +85,8 @@ private:
     // frame it drew around a secondary window last.
     QMargins foKeret_;
     QMargins ablakKeret_;
+    // When the main window was first framed (monotonic ms; -1 not yet).
+    qint64 foKeretIdo_ = -1;
 };
 
 // The service is moving or sizing the window now (not its user).

@@ -233,20 +233,59 @@ public:
 
     void Aktivalas(xcb_window_t w)
     {
+        // From a pager or task bar.
+        Kerelem(w, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
+    }
+
+    // Maximised or restored as its title bar's button does it.
+    void Maximalas(xcb_window_t w, bool be)
+    {
+        Kerelem(w, "_NET_WM_STATE",
+                {be ? 1u : 0u, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
+    }
+
+    bool Maximalt(xcb_window_t w)
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        return std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_MAXIMIZED_VERT")) != t.end();
+    }
+
+    // A drag with the mouse's first button held.
+    void Huzas(QPoint honnan, QPoint hova)
+    {
+        const auto mozgas = [&](QPoint p) {
+            xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, gyoker_, static_cast<int16_t>(p.x()),
+                                static_cast<int16_t>(p.y()), 0);
+            xcb_flush(c_);
+            QThread::msleep(40);
+        };
+        mozgas(honnan);
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+        QThread::msleep(60);
+        for (int i = 1; i <= 10; ++i)
+            mozgas(honnan + (hova - honnan) * i / 10);
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+        QThread::msleep(100);
+    }
+
+private:
+    // A request to the window manager about the window.
+    void Kerelem(xcb_window_t w, const char* tipus, std::initializer_list<uint32_t> adatok)
+    {
         xcb_client_message_event_t e{};
         e.response_type = XCB_CLIENT_MESSAGE;
         e.format = 32;
         e.window = w;
-        e.type = Atom("_NET_ACTIVE_WINDOW");
-        e.data.data32[0] = 2;  // from a pager or task bar
-        e.data.data32[1] = XCB_CURRENT_TIME;
+        e.type = Atom(tipus);
+        std::copy(adatok.begin(), adatok.end(), e.data.data32);
         xcb_send_event(c_, 0, gyoker_,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&e));
         xcb_flush(c_);
     }
 
-private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t gyoker_ = 0;
     std::map<std::string, xcb_atom_t> atomok_;
@@ -554,6 +593,24 @@ protected:
         EXPECT_EQ(x_->Keret(szelveny->Id), hely) << "the main ticket moved while it was clicked";
     }
 
+    // A point of the window's title bar that no window above it covers.
+    std::optional<QPoint> SzabadCim(const ProgramAblak& a)
+    {
+        const std::vector<xcb_window_t> sorrend = x_->Sorrend();
+        const auto sajat = std::find(sorrend.begin(), sorrend.end(), a.Id);
+        if (sajat == sorrend.end())
+            return std::nullopt;
+        // Clear of the window menu's icon at the left and the buttons at the
+        // right.
+        const QRect k = x_->Keret(a.Id);
+        for (int x = k.left() + 40; x < k.right() - 80; x += 10) {
+            const QPoint p(x, k.top() + 5);
+            if (std::none_of(sajat + 1, sorrend.end(), [&](xcb_window_t f) { return x_->Keret(f).contains(p); }))
+                return p;
+        }
+        return std::nullopt;
+    }
+
     // A run of the marked numbers from the toolbar's Start, then its list.
     void FutasEsLista()
     {
@@ -674,21 +731,11 @@ TEST_P(AsztalTest, AnotherProgramsWindowComesInFront)
     EXPECT_TRUE(varj(elol, 5000)) << "a window of the program stays over the other program's";
 
     // A title bar of the program's windows where no window above it covers it.
-    const std::vector<xcb_window_t> sorrend = x_->Sorrend();
     std::optional<ProgramAblak> kattintott;
     std::optional<QPoint> cim;
     for (const ProgramAblak& a : Ablakok()) {
-        if (a.Nev == QStringLiteral("Foablak"))
-            continue;
-        const auto sajat = std::find(sorrend.begin(), sorrend.end(), a.Id);
-        const QRect k = x_->Keret(a.Id);
-        for (int x = k.left() + 10; x < k.right() - 10 && !cim && sajat != sorrend.end(); x += 10) {
-            const QPoint p(x, k.top() + 5);
-            if (std::none_of(sajat + 1, sorrend.end(), [&](xcb_window_t f) { return x_->Keret(f).contains(p); })) {
-                cim = p;
-                kattintott = a;
-            }
-        }
+        if (a.Nev != QStringLiteral("Foablak") && !cim && (cim = SzabadCim(a)))
+            kattintott = a;
     }
     ASSERT_TRUE(cim);
     x_->Kattintas(*cim);
@@ -718,6 +765,42 @@ TEST_P(AsztalTest, DrawsTicketComesInFrontOnARowSelection)
     x_->Billentyu(0xff1b);  // Escape, in the list
     EXPECT_TRUE(varj([&] { return !Ablak(QStringLiteral("HuzLista")) && !Ablak(QStringLiteral("HSz")); }, 5000))
         << "Escape left " << (Ablak(QStringLiteral("HSz")) ? "the ticket" : "the list");
+}
+
+// A window the user has moved stays there while the main window is
+// maximised and restored, though the window manager redraws its frame.
+TEST_P(AsztalTest, AWindowMovedByTheUserStaysWhenTheMainWindowIsMaximised)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    const std::optional<ProgramAblak> lista = Megjelenik(QStringLiteral("HuzLista"));
+    ASSERT_TRUE(lista);
+    // Past the moments in which the window manager frames new windows.
+    QThread::msleep(3500);
+    const QRect elotte = x_->Keret(lista->Id);
+    const QRect munka = x_->MunkaTerulet();
+    const std::optional<QPoint> cim = SzabadCim(*lista);
+    ASSERT_TRUE(cim) << "no part of the list's title bar is in sight";
+    const QPoint hova(std::clamp(cim->x() - 200, munka.left() + 40, munka.right() - 40),
+                      std::clamp(cim->y() + 80, munka.top() + 40, munka.bottom() - 40));
+    ASSERT_GE((hova - *cim).manhattanLength(), 100);
+    x_->Huzas(*cim, hova);
+    QRect mozgatva;
+    ASSERT_TRUE(varj([&] { return (mozgatva = x_->Keret(lista->Id)).topLeft() == elotte.topLeft() + (hova - *cim); },
+                     5000))
+        << "the drag did not move the list: " << x_->Keret(lista->Id).x() << "," << x_->Keret(lista->Id).y();
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    for (bool be : {true, false}) {
+        SCOPED_TRACE(be ? "maximised" : "restored");
+        x_->Maximalas(fo->Id, be);
+        EXPECT_TRUE(varj([&] { return x_->Maximalt(fo->Id) == be; }, 5000));
+        QThread::msleep(1000);
+        // The main window's client area may shift by its border, and the
+        // windows follow it.
+        const QPoint most = x_->Keret(lista->Id).topLeft();
+        EXPECT_LE((most - mozgatva.topLeft()).manhattanLength(), 12)
+            << "the list moved from " << mozgatva.x() << "," << mozgatva.y() << " to " << most.x() << "," << most.y();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, AsztalTest,
