@@ -1051,7 +1051,7 @@ void TFoablak::moveEvent(QMoveEvent* event)
 
 void TFoablak::WindowPosChanging()
 {
-    const QRect most = frameGeometry();
+    const QRect most = KeretTeglalap(this);
     const std::optional<QRect> elozo = kovetesHely_;
     const QMargins keret(geometry().left() - most.left(), geometry().top() - most.top(),
                          most.right() - geometry().right(), most.bottom() - geometry().bottom());
@@ -1071,7 +1071,7 @@ void TFoablak::WindowPosChanging()
         const Qt::WindowType t = w->windowType();
         if (t != Qt::Window && t != Qt::Dialog && t != Qt::Tool)
             continue;
-        const QRect r = w->frameGeometry();
+        const QRect r = KeretTeglalap(w);
         ablakok.push_back(w);
         helyek.push_back({{r.x(), r.y(), r.width(), r.height()}, w == szelvenyek().Foszelveny.data()});
     }
@@ -1204,7 +1204,7 @@ void TFoablak::FoszelvenyElhelyezes()
     // before the toolbar stood, it fits its size to the room left now.
     kvx::AblakElhelyezese(fo);
     const kvx::AblakElhelyezes* e = findChild<kvx::AblakElhelyezes*>();
-    if (e && !e->AblakTerulet().contains(fo->frameGeometry())) {
+    if (e && !e->AblakTerulet().contains(KeretTeglalap(fo))) {
         fo->Elrendezes();
         kvx::AblakElhelyezese(fo);
     }

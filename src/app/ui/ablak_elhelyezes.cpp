@@ -82,8 +82,6 @@ QMargins sajatKeret(const QWidget* w)
     return {g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom()};
 }
 
-// The window with that frame, in screen coordinates.
-QRect keretTeglalap(const QWidget* w) { return w->geometry().marginsAdded(sajatKeret(w)); }
 
 // The buttons of a window in screen coordinates, as far as they are in
 // sight (a page that scrolls shows part of its own).
@@ -169,6 +167,8 @@ bool elolreJohet(const QWidget* w)
 
 }  // namespace
 
+QRect KeretTeglalap(const QWidget* ablak) { return ablak->geometry().marginsAdded(sajatKeret(ablak)); }
+
 AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foablak_(foablak)
 {
     setObjectName(QStringLiteral("AblakElhelyezes"));
@@ -224,9 +224,9 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     // A window that grew out of its place after it was placed (its content
     // arrived, a longer text) goes back on the area.
     if (e->type() == QEvent::Resize) {
-        if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(keretTeglalap(w)))
+        if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(KeretTeglalap(w)))
             QTimer::singleShot(0, w, [this, w] {
-                if (w->isVisible() && !AblakTerulet().contains(keretTeglalap(w)))
+                if (w->isVisible() && !AblakTerulet().contains(KeretTeglalap(w)))
                     Elhelyez(w);
             });
     }
@@ -326,7 +326,7 @@ void AblakElhelyezes::FoablakIllesztes()
 {
     const QMargins m = sajatKeret(foablak_);
     const QRect munka = MunkaTerulet();
-    const QRect k = keretTeglalap(foablak_);
+    const QRect k = KeretTeglalap(foablak_);
     if (munka.contains(k))
         return;
     const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
@@ -376,7 +376,7 @@ int AblakElhelyezes::StatusSorMagassag() const
 
 QRect AblakElhelyezes::EszkoztarSav() const
 {
-    const QRect k = keretTeglalap(foablak_);
+    const QRect k = KeretTeglalap(foablak_);
     int also = foablak_->mapToGlobal(QPoint(0, 0)).y();
     if (QMenuBar* m = foablak_->menuBar(); m && m->isVisible())
         also = std::max(also, m->mapToGlobal(QPoint(0, m->height())).y());
@@ -390,7 +390,7 @@ FoablakMeretek AblakElhelyezes::Meretek() const
 {
     // The client area of the placement rules lies under the menu bar: the
     // toolbar is its top.
-    const QRect k = keretTeglalap(foablak_);
+    const QRect k = KeretTeglalap(foablak_);
     int kliensTeto = foablak_->mapToGlobal(QPoint(0, 0)).y();
     if (QMenuBar* m = foablak_->menuBar(); m && m->isVisible())
         kliensTeto = m->mapToGlobal(QPoint(0, m->height())).y();
@@ -469,7 +469,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == ablak || w == foablak_ || !w->isVisible() || !programAblak(w))
             continue;
-        NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(keretTeglalap(w))};
+        NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(KeretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         n.Felul = felul(w);
@@ -483,7 +483,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     // Where its frame stands (a window's pos() is its client area's once
     // it is shown).
     const QPoint hol =
-        ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? keretTeglalap(ablak).topLeft() : QPoint(0, 0);
+        ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? KeretTeglalap(ablak).topLeft() : QPoint(0, 0);
     const Teglalap most{hol.x(), hol.y(), ablak->width() + kw, ablak->height() + kh};
     // Its own buttons, from its frame's corner.
     const QPoint sarok = ablak->mapToGlobal(QPoint(0, 0)) - QPoint(m.left(), m.top());

@@ -92,6 +92,11 @@ private:
 // The service is moving or sizing the window now (not its user).
 bool ElhelyezesAlatt(const QWidget* ablak);
 
+// The window with the frame the window manager drew around it, in screen
+// coordinates. Unlike the widget's frame geometry, it is right as soon as
+// the window manager has told the frame.
+QRect KeretTeglalap(const QWidget* ablak);
+
 // A scroll area that asks for its content's full size: its window shows the
 // content whole where the screen has room, and may be made smaller by the
 // placement where it has not (the content then scrolls).
