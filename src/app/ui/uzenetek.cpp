@@ -358,6 +358,16 @@ bool ProgramKerdes(const QString& szoveg)
     return p.Kerdes ? p.Kerdes(szoveg) : FigyelmeztetoKerdes(szoveg);
 }
 
+bool ProgramJovahagyas(const QString& szoveg)
+{
+    // Confirmations off: the user has agreed beforehand, and the program's
+    // own answerer hears of no question either.
+    if (!uzenetBeallitasok().Jovahagyas)
+        return true;
+    const Program& p = Program::aktualis();
+    return p.Kerdes ? p.Kerdes(szoveg) : JovahagyasKerese(szoveg);
+}
+
 void ProgramHibaUzenet(const QString& szoveg)
 {
     const Program& p = Program::aktualis();

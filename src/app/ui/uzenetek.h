@@ -59,6 +59,8 @@ void HibaUzenet(const QString& szoveg);
 // load): Program::Kerdes and Program::HibaUzenet when set (tests answer
 // there), otherwise the warning question and the error box.
 bool ProgramKerdes(const QString& szoveg);
+// The same for a confirmation: asked only while confirmations are on.
+bool ProgramJovahagyas(const QString& szoveg);
 void ProgramHibaUzenet(const QString& szoveg);
 // The start-up boxes that only inform (the missing help file, the start-up
 // tips) are shown. The window tests hold them back

@@ -110,12 +110,8 @@ void SzamsorAblakokBekotese(TVelSzam& velSzam)
 
 bool SzamsorParancsok::kerdes(const QString& q) const
 {
-    // The clearing question is a confirmation: with confirmations off the
-    // user has agreed beforehand (the backup still follows).
-    if (!uzenetBeallitasok().Jovahagyas)
-        return true;
-    const Program& p = Program::aktualis();
-    return p.Kerdes ? p.Kerdes(q) : JovahagyasKerese(q);
+    // The clearing question is a confirmation (the backup follows either way).
+    return ProgramJovahagyas(q);
 }
 
 void SzamsorParancsok::szamokValtozasa() const
