@@ -121,7 +121,7 @@ std::int32_t BontSzamsorTartomanyTorlese(VariationStore& t, BontasEgyseg& u, std
 bool UtolsoBovitmenyTorlese(VariationStore& t, BontasEgyseg& u, std::int32_t& BontIdegenSzamsorDb,
                             std::int32_t KijeloltSzamDb)
 {
-    if (t.Import_Count.size() < 2)
+    if (!VanBovitmeny(t))
         return false;
     const std::int32_t n = t.BontMatrixMeret;
     // The extension is the rows after the boundary in the order they were

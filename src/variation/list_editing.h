@@ -42,6 +42,9 @@ std::int32_t BontSzamsorTartomanyTorlese(VariationStore& t, BontasEgyseg& u, std
 inline constexpr const char* kSzovegBovitmenyTorlesKerdes =
     "A bővítmény törlése nem visszavonható.\r\n\r\nBiztos törli az utolsó bővítményt?";
 
+// Whether the store holds an extension after its first lines.
+inline bool VanBovitmeny(const VariationStore& t) { return t.Import_Count.size() >= 2; }
+
 // Deletes the last extension: the store is cut to the boundary before it
 // and that boundary becomes the last. False when there is no extension.
 bool UtolsoBovitmenyTorlese(VariationStore& t, BontasEgyseg& u, std::int32_t& BontIdegenSzamsorDb,

@@ -51,7 +51,7 @@ bool dobozGazda(const QWidget* w)
     const Qt::WindowType t = w->windowType();
     if (t != Qt::Window && t != Qt::Dialog && t != Qt::Tool)
         return false;
-    return w == g_uzenetekAllapot.Tulajdonos || (w->parentWidget() && w->window() == w);
+    return w == g_uzenetekAllapot.Tulajdonos || w->parentWidget() != nullptr;
 }
 
 class ElolKoveto : public QObject {

@@ -39,6 +39,7 @@
 #include "variation/generation_run.h"
 #include "variation/hit_ratio_check.h"
 #include "variation/line_condition_check.h"
+#include "variation/list_editing.h"
 
 using namespace kvx;
 
@@ -377,7 +378,7 @@ bool TBontas::BontasIndul()
     // 6, 11. The first allocation: when it does not fit the run does not
     // start and nothing else changes. A large one runs behind the wait window.
     const std::int32_t regiSorok = t.BontMatrixMeret;
-    const bool bovitett = t.Import_Count.size() > 1;
+    const bool bovitett = VanBovitmeny(t);
     const auto foglalo = [this](std::int64_t sorok, const std::function<bool()>& munka) {
         if (!vezerlo_.NagyFeladat || sorok <= kBontAblakosMeret)
             return munka();

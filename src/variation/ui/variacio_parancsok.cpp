@@ -31,6 +31,7 @@
 #include "tickets/ui/szamsor_parancsok.h"
 #include "tickets/ui/szelvenyek.h"
 #include "variation/generation_run.h"
+#include "variation/list_editing.h"
 #include "variation/store_jobs.h"
 #include "variation/variation_import.h"
 #include "variation/ui/bontas.h"
@@ -601,7 +602,7 @@ void VariacioParancsok::BontSzamsorTorles(int kivalasztottSor)
     k.L = t.BontMatrixMeret;
     k.BontSzelvszam = t.BontSzelvszam;
     k.KivalasztottSor = kivalasztottSor;
-    k.BovitmenyKezdet = u.BontasBovites && t.Import_Count.size() > 1 ? t.Import_Count[t.Import_Count.size() - 2] + 1 : 0;
+    k.BovitmenyKezdet = u.BontasBovites && VanBovitmeny(t) ? t.Import_Count[t.Import_Count.size() - 2] + 1 : 0;
     if (!h->Start(4, k))
         return;
     const HuzSzamaState& r = p_.HuzSzama;

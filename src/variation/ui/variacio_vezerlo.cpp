@@ -431,7 +431,7 @@ bool VariacioVezerlo::IndexSorrendRogzitese()
     VariationStore& t = p_.Tar;
     if (fut_ || !BontListRendezett(t))
         return false;
-    if (t.Import_Count.size() > 1) {
+    if (VanBovitmeny(t)) {
         // With extensions the fixed order is the merged variation's.
         BovitmenyEgyesites();
     } else {
@@ -447,7 +447,7 @@ bool VariacioVezerlo::IndexSorrendRogzitese()
 void VariacioVezerlo::UtolsoBovitmenyTorles()
 {
     VariationStore& t = p_.Tar;
-    if (fut_ || t.Import_Count.size() < 2)
+    if (fut_ || !VanBovitmeny(t))
         return;
     if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)))
         return;
@@ -461,7 +461,7 @@ void VariacioVezerlo::UtolsoBovitmenyTorles()
 void VariacioVezerlo::BovitmenyEgyesites()
 {
     VariationStore& t = p_.Tar;
-    if (fut_ || t.Import_Count.size() < 2)
+    if (fut_ || !VanBovitmeny(t))
         return;
     if (!JovahagyasKerese(QStringLiteral("A bővítmény(ek) egyesítése nem visszavonható.\r\nAz indexek aktuális "
                                          "sorrendje szerint történik az egyesítés.\r\n\r\nBiztos egyesíti a "
@@ -488,7 +488,7 @@ void VariacioVezerlo::BontSzamsorTartomanyTorles(int f, int l, bool bovitmeny)
     const std::int32_t kijelolt = p_.Szamok.KijeloltSzamDb();
     std::int32_t& idegen = p_.VariacioAllomany.BontIdegenSzamsorDb;
     if (bovitmeny) {
-        if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)) || t.Import_Count.size() < 2)
+        if (!JovahagyasKerese(QString::fromUtf8(kSzovegBovitmenyTorlesKerdes)) || !VanBovitmeny(t))
             return;
         // What shows the lines lets them go before the extension does.
         emit szerkesztesElott();
