@@ -56,6 +56,14 @@ constexpr char kFoKeret[] = "kvxFoKeret";
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+// The corner that puts a window of that outer size on the area, as near to
+// `hely` as it goes (the area's top left where the window is the larger).
+QPoint teruletre(QPoint hely, QSize meret, const QRect& terulet)
+{
+    return {std::clamp(hely.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - meret.width())),
+            std::clamp(hely.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - meret.height()))};
+}
+
 bool programAblak(const QWidget* w)
 {
     const Qt::WindowType t = w->windowType();
@@ -145,8 +153,7 @@ void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& mun
     // stays on the work area.
     const int fw = w->width() + m.left() + m.right();
     const int fh = w->height() + m.top() + m.bottom();
-    const QPoint sarok(std::clamp(t.Left, munka.left(), std::max(munka.left(), munka.right() + 1 - fw)),
-                       std::clamp(t.Top, munka.top(), std::max(munka.top(), munka.bottom() + 1 - fh)));
+    const QPoint sarok = teruletre(QPoint(t.Left, t.Top), QSize(fw, fh), munka);
     kliensHelyre(w, sarok, m);
     tervRogzites(w, QRect(sarok, QSize(fw, fh)), m);
     w->setProperty(kElhelyezes, false);
@@ -274,9 +281,7 @@ void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargin
     const QSize meret = terv.size().shrunkBy(m).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
     const QRect terulet = AblakTerulet();
     const QSize keret = meret.grownBy(m);
-    const QPoint sarok(
-        std::clamp(terv.left(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - keret.width())),
-        std::clamp(terv.top(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - keret.height())));
+    const QPoint sarok = teruletre(terv.topLeft(), keret, terulet);
     w->setProperty(kElhelyezes, true);
     w->setGeometry(QRect(sarok + QPoint(m.left(), m.top()), meret));
     w->setProperty(kElhelyezes, false);
@@ -330,8 +335,7 @@ void AblakElhelyezes::FoablakIllesztes()
     if (munka.contains(k))
         return;
     const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
-    const QPoint sarok(std::clamp(k.left(), munka.left(), munka.right() + 1 - keret.width()),
-                       std::clamp(k.top(), munka.top(), munka.bottom() + 1 - keret.height()));
+    const QPoint sarok = teruletre(k.topLeft(), keret, munka);
     foablak_->setProperty(kElhelyezes, true);
     foablak_->setGeometry(QRect(sarok + QPoint(m.left(), m.top()),
                                 keret.shrunkBy(m).expandedTo(foablak_->minimumSize())));
@@ -552,9 +556,8 @@ void AblakElhelyezese(QWidget* ablak, bool elolrol)
     }
     // Without a main window the window only stays on its screen.
     const QRect m = kepernyoMunkaTerulete(ablak);
-    const QRect r = ablak->frameGeometry();
-    ablak->move(std::clamp(r.left(), m.left(), std::max(m.left(), m.right() - r.width())),
-                std::clamp(r.top(), m.top(), std::max(m.top(), m.bottom() - r.height())));
+    const QRect r = KeretTeglalap(ablak);
+    ablak->move(teruletre(r.topLeft(), r.size(), m));
 }
 
 }  // namespace kvx
