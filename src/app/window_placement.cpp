@@ -1,6 +1,7 @@
 #include "app/window_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -73,8 +74,6 @@ Teglalap jobbraIgazitva(const ElhelyezesiKep& k, Teglalap t)
 struct Akadaly {
     Teglalap Hely;
     int Suly = 1;
-    // The smallest size an open window may give way to (0: it may not).
-    int MinSzelesseg = 0, MinMagassag = 0;
     std::vector<Teglalap> Gombok{};
     bool Felul = false;
     // A window the new one works with: its buttons count as the new one's.
@@ -258,26 +257,6 @@ long long Atfedes(const Teglalap& a, const Teglalap& b)
     return dx > 0 && dy > 0 ? dx * dy : 0;
 }
 
-std::optional<Teglalap> Kiter(const Teglalap& a, int minSzelesseg, int minMagassag, const Teglalap& uj, int hezag)
-{
-    if (Atfedes(a, uj) == 0)
-        return a;
-    if (minSzelesseg <= 0 || minMagassag <= 0)
-        return std::nullopt;
-    std::optional<Teglalap> legjobb;
-    const auto probal = [&](Teglalap t) {
-        if (t.Width < minSzelesseg || t.Height < minMagassag || Atfedes(t, uj) > 0)
-            return;
-        if (!legjobb || static_cast<long long>(t.Width) * t.Height > static_cast<long long>(legjobb->Width) * legjobb->Height)
-            legjobb = t;
-    };
-    probal({a.Left, a.Top, a.Width, uj.Top - hezag - a.Top});                           // bottom edge up
-    probal({a.Left, alja(uj) + hezag, a.Width, alja(a) - alja(uj) - hezag});             // top edge down
-    probal({a.Left, a.Top, uj.Left - hezag - a.Left, a.Height});                         // right edge in
-    probal({jobb(uj) + hezag, a.Top, jobb(a) - jobb(uj) - hezag, a.Height});             // left edge in
-    return legjobb;
-}
-
 namespace {
 
 Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, const std::vector<Akadaly>& foglalt,
@@ -326,27 +305,24 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
 
-    // The overlap left when the windows that may give way have given way,
-    // and the area they lost.
-    const auto atfedes = [&](const Teglalap& t) {
-        std::pair<long long, long long> s{0, 0};
-        for (const Akadaly& a : foglalt) {
-            const long long x = Atfedes(t, a.Hely);
-            if (x == 0)
-                continue;
-            if (const auto k = Kiter(a.Hely, a.MinSzelesseg, a.MinMagassag, t, hezag))
-                s.second += static_cast<long long>(a.Hely.Width) * a.Hely.Height -
-                            static_cast<long long>(k->Width) * k->Height;
-            else
-                s.first += x * a.Suly;
-        }
+    // The overlap with the open windows, weighed; without the main ticket's.
+    const auto atfedes = [&](const Teglalap& t, bool foszelvennyel) {
+        long long s = 0;
+        for (const Akadaly& a : foglalt)
+            if (foszelvennyel || !a.Foszelveny)
+                s += Atfedes(t, a.Hely) * a.Suly;
         return s;
     };
 
-    // Lower is better: the buttons hidden (RejtettGombok), overlap, whether
-    // the window had to shrink, the area it and the others lost, the
-    // distance to its partners, the distance to its own spot.
-    using Pont = std::tuple<RejtettTerulet, long long, int, long long, int, int>;
+    // Lower is better. A window of its one size: the buttons hidden
+    // (RejtettGombok: its own and its partners', the main ticket's, the
+    // others'), overlap, the distance to its partners, the distance to its
+    // own spot. A window that may become smaller (a list's ticket) keeps off
+    // its own and the others' buttons and the other windows first, then
+    // keeps as much of itself as it can, before it spares the main ticket
+    // (which it would show only in part anyway).
+    using Pont = std::array<long long, 9>;
+    const bool zsugorodhat = minW < W || minH < H;
     std::optional<Pont> legjobbPont;
     Teglalap legjobb{};
     for (int x0 : xek) {
@@ -356,9 +332,10 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
             t.Height = std::min(H, alja(m) - t.Top);
             // The buttons come first: a place that hides more of them than
             // the best so far is not looked at further.
-            const bool zsugorodhat = minW < W || minH < H;
             const RejtettTerulet elore = zsugorodhat ? RejtettTerulet{} : rejtett(t, foglalt, sajat);
-            if (legjobbPont && std::get<0>(*legjobbPont) < elore)
+            if (legjobbPont && !zsugorodhat &&
+                std::tie((*legjobbPont)[0], (*legjobbPont)[1], (*legjobbPont)[2]) <
+                    std::tie(elore.Sajat, elore.Foszelveny, elore.Masok))
                 continue;
             // A window that may shrink gives way to what lies right of or
             // under its top-left corner, as far as its smallest size allows.
@@ -389,10 +366,13 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
                     tars = std::min(tars, tavolsag(t, r));
             }
             const bool kisebb = t.Width < W || t.Height < H;
-            const auto [fedes, masokVesztesege] = atfedes(t);
-            const Pont p{zsugorodhat ? rejtett(t, foglalt, sajat) : elore, fedes, kisebb ? 1 : 0,
-                         static_cast<long long>(W) * H - static_cast<long long>(t.Width) * t.Height + masokVesztesege,
-                         tars, std::abs(t.Left - kivant.Left) + std::abs(t.Top - kivant.Top)};
+            const RejtettTerulet r = zsugorodhat ? rejtett(t, foglalt, sajat) : elore;
+            const long long veszteseg = static_cast<long long>(W) * H - static_cast<long long>(t.Width) * t.Height;
+            const long long tav = std::abs(t.Left - kivant.Left) + std::abs(t.Top - kivant.Top);
+            const Pont p = zsugorodhat ? Pont{r.Sajat, r.Masok, atfedes(t, false), veszteseg, r.Foszelveny,
+                                              atfedes(t, true), kisebb ? 1 : 0, tars, tav}
+                                       : Pont{r.Sajat, r.Foszelveny, r.Masok, atfedes(t, true), kisebb ? 1 : 0,
+                                              veszteseg, tars, tav, 0};
             if (!legjobbPont || p < *legjobbPont) {
                 legjobbPont = p;
                 legjobb = t;
@@ -427,14 +407,14 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
     // buttons it would hide, while any other place is left.
     const std::vector<AblakFajta> tarsai = AblakTarsai(a);
     // The band is all menus and commands: buttons, every part of it.
-    std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, 0, 0, {k.Eszkoztar}}};
+    std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, {k.Eszkoztar}}};
     for (std::size_t i = 0; i < k.Nyitott.size(); ++i)
         if (i != kiveve) {
             const AblakFajta f = k.Nyitott[i].Fajta;
             const bool tars = std::find(tarsai.begin(), tarsai.end(), f) != tarsai.end();
             const int suly = a == AblakFajta::Statisztika && f == AblakFajta::Bontas ? 100 : tars ? 4 : 1;
-            foglalt.push_back({k.Nyitott[i].Hely, suly, k.Nyitott[i].MinSzelesseg, k.Nyitott[i].MinMagassag,
-                               k.Nyitott[i].Gombok, k.Nyitott[i].Felul, tars, f == AblakFajta::Foszelveny});
+            foglalt.push_back(
+                {k.Nyitott[i].Hely, suly, k.Nyitott[i].Gombok, k.Nyitott[i].Felul, tars, f == AblakFajta::Foszelveny});
         }
     return foglalt;
 }
@@ -489,7 +469,6 @@ Teglalap AblakHelye(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak
 Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak, bool elso,
                                     int minSzelesseg, int minMagassag)
 {
-    const int hezag = hezagMeret(k);
     // An auxiliary ticket that fits on neither side of its list: the list is
     // placed again at the main window's right first, when that leaves the
     // others free, and the ticket goes beside it there.
@@ -506,100 +485,12 @@ Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const 
                 break;
             ElhelyezesiKep k2 = k;
             k2.Nyitott[i].Hely = jobbra;
-            Elhelyezes e = AblakHelyeAtrendezessel(a, k2, ablak, elso, minSzelesseg, minMagassag);
-            if (std::none_of(e.Kiteresek.begin(), e.Kiteresek.end(), [i](const auto& x) { return x.first == i; }))
-                e.Kiteresek.push_back({i, jobbra});
-            return e;
+            return {AblakHelye(a, k2, ablak, elso, minSzelesseg, minMagassag), {{i, jobbra}}};
         }
     }
-    const Teglalap kivant = KivantHely(a, k, ablak, elso);
-    if (sajatHelySzabad(kivant, k))
-        return {kivant, {}};
-    const std::vector<Teglalap> tarsak = tarsHelyek(k, a);
-    const Teglalap terulet = AblakTerulet(k.MunkaTerulet, k.Eszkoztar);
-    const SajatGombok sajat{&k.SajatGombok, k.Felul};
-    Elhelyezes e{szabadHely(kivant, minSzelesseg, minMagassag, akadalyok(k, a), tarsak, terulet, hezag, sajat), {}};
-    const auto kiteres = [&](const Teglalap& hely) {
-        std::vector<std::pair<std::size_t, Teglalap>> ki;
-        for (std::size_t i = 0; i < k.Nyitott.size(); ++i) {
-            const NyitottAblak& n = k.Nyitott[i];
-            if (Atfedes(n.Hely, hely) == 0)
-                continue;
-            const auto uj = Kiter(n.Hely, n.MinSzelesseg, n.MinMagassag, hely, hezag);
-            if (!uj)
-                return std::optional<std::vector<std::pair<std::size_t, Teglalap>>>{};
-            ki.push_back({i, *uj});
-        }
-        return std::optional{ki};
-    };
-    if (const auto ki = kiteres(e.Hely)) {
-        e.Kiteresek = *ki;
-        return e;
-    }
-    // Still over a window that cannot give way: try moving one open window
-    // out of the way to a free place of its own.
-    for (std::size_t i = 0; i < k.Nyitott.size(); ++i) {
-        const NyitottAblak& n = k.Nyitott[i];
-        if (n.Fajta == AblakFajta::Foszelveny)
-            continue;
-        std::vector<Akadaly> nelkule = akadalyok(k, a, i);
-        for (Akadaly& x : nelkule)
-            x.MinSzelesseg = x.MinMagassag = 0;
-        const Teglalap hely = szabadHely(kivant, minSzelesseg, minMagassag, nelkule, tarsak, terulet, hezag, sajat);
-        if (fedes(hely, nelkule) > 0)
-            continue;
-        nelkule.push_back({hely, 1});
-        const int minW = n.MinSzelesseg > 0 ? n.MinSzelesseg : n.Hely.Width;
-        const int minH = n.MinMagassag > 0 ? n.MinMagassag : n.Hely.Height;
-        std::vector<Akadaly> masikNak = nelkule;
-        for (Akadaly& x : masikNak)
-            x.MinSzelesseg = x.MinMagassag = 0;
-        const Teglalap masik = szabadHely(n.Hely, minW, minH, masikNak, tarsHelyek(k, n.Fajta), terulet, hezag);
-        if (fedes(masik, masikNak) > 0)
-            continue;
-        return {hely, {{i, masik}}};
-    }
-    // Still over buttons (its own or the others'): one open window may move
-    // to a place where it hides none, when the new window then hides less.
-    const std::vector<Akadaly> mind = akadalyok(k, a);
-    const auto eRejtett = rejtett(e.Hely, mind, sajat);
-    if (eRejtett == RejtettTerulet{})
-        return e;
-    std::optional<std::pair<RejtettTerulet, Elhelyezes>> legjobb;
-    for (std::size_t i = 0; i < k.Nyitott.size(); ++i) {
-        const NyitottAblak& n = k.Nyitott[i];
-        if (n.Fajta == AblakFajta::Foszelveny || Atfedes(n.Hely, e.Hely) == 0)
-            continue;
-        std::vector<Akadaly> nelkule = akadalyok(k, a, i);
-        for (Akadaly& x : nelkule)
-            x.MinSzelesseg = x.MinMagassag = 0;
-        const Teglalap hely = szabadHely(kivant, minSzelesseg, minMagassag, nelkule, tarsak, terulet, hezag, sajat);
-        if (rejtett(hely, nelkule, sajat) >= eRejtett)
-            continue;
-        // The window that moves keeps off the new one's buttons and the rest.
-        std::vector<Teglalap> ujGombok;
-        for (const Teglalap& g : k.SajatGombok)
-            ujGombok.push_back(eltolva(g, hely));
-        std::vector<Akadaly> masikNak = nelkule;
-        masikNak.push_back({hely, 1, 0, 0, ujGombok, k.Felul});
-        std::vector<Teglalap> sajatjai;
-        for (const Teglalap& g : n.Gombok)
-            sajatjai.push_back({g.Left - n.Hely.Left, g.Top - n.Hely.Top, g.Width, g.Height});
-        const SajatGombok masikGombjai{&sajatjai, n.Felul};
-        const Teglalap masik = szabadHely(n.Hely, n.Hely.Width, n.Hely.Height, masikNak, tarsHelyek(k, n.Fajta),
-                                          terulet, hezag, masikGombjai);
-        if (rejtett(masik, masikNak, masikGombjai) != RejtettTerulet{})
-            continue;
-        // What the new window hides with the moved one in its new place.
-        std::vector<Akadaly> utana = nelkule;
-        utana.push_back({masik, 1, 0, 0, {}, n.Felul});
-        for (const Teglalap& g : sajatjai)
-            utana.back().Gombok.push_back(eltolva(g, masik));
-        const auto r = rejtett(hely, utana, sajat);
-        if (r < eRejtett && (!legjobb || r < legjobb->first))
-            legjobb = {r, Elhelyezes{hely, {{i, masik}}}};
-    }
-    return legjobb ? legjobb->second : e;
+    // The open windows stay where they are: the new one takes the best
+    // place among them.
+    return {AblakHelye(a, k, ablak, elso, minSzelesseg, minMagassag), {}};
 }
 
 }  // namespace kvx

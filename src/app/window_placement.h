@@ -44,9 +44,6 @@ std::vector<AblakFajta> AblakTarsai(AblakFajta a);
 struct NyitottAblak {
     AblakFajta Fajta = AblakFajta::Egyeb;
     Teglalap Hely;
-    // The smallest size it may give way to for a newly shown window; 0 for
-    // a window that keeps its size.
-    int MinSzelesseg = 0, MinMagassag = 0;
     // Where its buttons are (screen coordinates); the main ticket's numbers
     // count as buttons, the whole ticket.
     std::vector<Teglalap> Gombok{};
@@ -116,24 +113,18 @@ Teglalap AblakHelye(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak
                     int minSzelesseg, int minMagassag);
 
 // A placement with what the open windows do for it: the new window's place,
-// and the open windows (index into ElhelyezesiKep::Nyitott) that move or
-// shrink to make room.
+// and the open windows (index into ElhelyezesiKep::Nyitott) that move to
+// make room.
 struct Elhelyezes {
     Teglalap Hely;
     std::vector<std::pair<std::size_t, Teglalap>> Kiteresek;
 };
 
-// AblakHelye, and where the window would still cover another, one open
-// window (never the main ticket) moves to a free place of its own, shrunk
-// if it may, when that leaves both free.
+// AblakHelye; the open windows stay where they are, but for a list whose
+// auxiliary ticket, shown the first time, fits on neither side of it: the
+// list goes to the main window's right first.
 Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak, bool elso,
                                     int minSzelesseg, int minMagassag);
-
-// How an open window gives way to a new one at `uj`: by moving one edge
-// away, keeping at least its smallest size and the gap; the cut keeping the
-// most of it. Nothing when it cannot; itself when they do not overlap.
-std::optional<Teglalap> Kiter(const Teglalap& nyitott, int minSzelesseg, int minMagassag, const Teglalap& uj,
-                              int hezag);
 
 // Area two rectangles share (0 when they only touch).
 long long Atfedes(const Teglalap& a, const Teglalap& b);

@@ -1,6 +1,8 @@
 #include "platform/ablakkezelo.h"
 
 #include <QGuiApplication>
+#include <QPointF>
+#include <QScreen>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -38,7 +40,30 @@ xcb_connection_t* x11Kapcsolat()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The X server counts device pixels, Qt's geometry logical ones: a scaled
+// screen keeps its top-left corner and scales the distances from it.
+QPointF kepernyoSarok(const QWindow* ablak, qreal& arany)
+{
+    const QScreen* s = ablak->screen();
+    arany = ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
+    return s ? QPointF(s->geometry().topLeft()) : QPointF();
+}
+
 }  // namespace
+
+QPoint LogikaiHely(const QWindow* ablak, const QPoint& eszkoz)
+{
+    qreal arany = 1.0;
+    const QPointF o = kepernyoSarok(ablak, arany);
+    return ((QPointF(eszkoz) - o) / arany + o).toPoint();
+}
+
+QPoint EszkozHely(const QWindow* ablak, const QPoint& logikai)
+{
+    qreal arany = 1.0;
+    const QPointF o = kepernyoSarok(ablak, arany);
+    return ((QPointF(logikai) - o) * arany + o).toPoint();
+}
 
 std::optional<QPoint> KliensHelye(QWindow* ablak)
 {
@@ -52,7 +77,7 @@ std::optional<QPoint> KliensHelye(QWindow* ablak)
         return std::nullopt;
     const QPoint p(r->dst_x, r->dst_y);
     std::free(r);
-    return p;
+    return LogikaiHely(ablak, p);
 }
 
 void KliensHelyKerese(QWindow* ablak, const QPoint& hely)
@@ -60,7 +85,8 @@ void KliensHelyKerese(QWindow* ablak, const QPoint& hely)
     xcb_connection_t* c = x11Kapcsolat();
     if (!c || !ablak || !ablak->handle())
         return;
-    const uint32_t ertekek[] = {static_cast<uint32_t>(hely.x()), static_cast<uint32_t>(hely.y())};
+    const QPoint p = EszkozHely(ablak, hely);
+    const uint32_t ertekek[] = {static_cast<uint32_t>(p.x()), static_cast<uint32_t>(p.y())};
     xcb_configure_window(c, static_cast<xcb_window_t>(ablak->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
                          ertekek);
     xcb_flush(c);

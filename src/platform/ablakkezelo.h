@@ -29,12 +29,18 @@ void PlatformValasztas();
 // stays over that one. Nothing off X11.
 void TartozasMegerositese(QWindow* ablak);
 
+// A point of the window's screen in the window system's device pixels and
+// in Qt's logical pixels, by the screen's device pixel ratio.
+QPoint LogikaiHely(const QWindow* ablak, const QPoint& eszkoz);
+QPoint EszkozHely(const QWindow* ablak, const QPoint& logikai);
+
 // Where the window manager has put the window's client area (screen
-// coordinates), read from the X server itself; nothing off X11.
+// coordinates, logical pixels), read from the X server itself; nothing off
+// X11.
 std::optional<QPoint> KliensHelye(QWindow* ablak);
 
-// Asks the window manager again to put the client area at `hely`: one may
-// let a move go by while it maps the window.
+// Asks the window manager again to put the client area at `hely` (logical
+// pixels): one may let a move go by while it maps the window.
 void KliensHelyKerese(QWindow* ablak, const QPoint& hely);
 
 }  // namespace kvx::platform

@@ -3,6 +3,8 @@
 #include "variation/variation_file.h"
 #include "app/ui/program.h"
 #include <QTimer>
+#include <QToolButton>
+#include <QMenu>
 #include <cmath>
 #include <QShowEvent>
 
@@ -661,6 +663,7 @@ void TFoablak::MenuEpites()
     auto* kavarexGomb = new QAction(kavarex->text(), this);
     Eszkoztar->insertAction(kvx::Parancs(ParancsId::Keress1), kavarexGomb);
     parancsok_->Felvesz(ParancsId::KavarexadatbzisGomb, kavarexGomb);
+    EszkoztarTobbiGombja();
 
     connect(kvx::Parancs(ParancsId::Kilps1), &QAction::triggered, this, &TFoablak::Kilps1Click);
     SzamsorParancsokBekotese();
@@ -769,6 +772,38 @@ void TFoablak::InternetMenuBekotese()
     InternetHuzasokBekotese(iv, this);
     internet_ = new InternetParancsok(iv, this);
     Eszkoztar->addAction(internet_->VerzioErtesito());
+}
+
+void TFoablak::EszkoztarTobbiGombja()
+{
+    // The buttons that do not fit the tool bar come from a menu under its
+    // », as menus come: over every window, and the tool bar keeps its
+    // height, so that no window moves or comes forward for them (a second
+    // row laid over the main window would lie under the program's other
+    // windows).
+    auto* gomb = Eszkoztar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!gomb)
+        return;
+    QObject::disconnect(gomb, &QAbstractButton::clicked, nullptr, nullptr);
+    connect(gomb, &QAbstractButton::clicked, this, [this, gomb] {
+        gomb->setChecked(false);
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("EszkoztarTobbi"));
+        menu.setToolTipsVisible(true);
+        for (QAction* a : Eszkoztar->actions()) {
+            const QWidget* w = Eszkoztar->widgetForAction(a);
+            if (!a->isVisible() || (w && w->isVisible()))
+                continue;
+            if (a->isSeparator()) {
+                if (!menu.isEmpty())
+                    menu.addSeparator();
+                continue;
+            }
+            menu.addAction(a);
+        }
+        if (!menu.isEmpty())
+            menu.exec(gomb->mapToGlobal(QPoint(0, gomb->height())));
+    });
 }
 
 void TFoablak::JatekMenuEpites()

@@ -175,6 +175,7 @@ private:
     void FormCreate(const QString& programAllomany, const QStringList& args);
     void KavarexIni();
     void MenuEpites();
+    void EszkoztarTobbiGombja();
     void JatekMenuEpites();
     void InternetMenuBekotese();
     QAction* JatekMenuPont(QMenu* menu, int tag, const QString& felirat);

@@ -74,20 +74,6 @@ TEST(AblakElhelyezes, NoRoomShrinksLeastOverlapNeverOffScreen)
     EXPECT_EQ(nagy, kMunka);
 }
 
-TEST(AblakElhelyezes, OpenWindowGivesWay)
-{
-    const Teglalap nyitott{600, 80, 900, 900};
-    // It may shrink to 900 x 300: its bottom edge goes up.
-    EXPECT_EQ(Kiter(nyitott, 900, 300, {600, 700, 900, 300}, 10), (Teglalap{600, 80, 900, 610}));
-    // Its top edge comes down.
-    EXPECT_EQ(Kiter(nyitott, 900, 300, {600, 80, 900, 300}, 10), (Teglalap{600, 390, 900, 590}));
-    // Not below its smallest size, and not at all for a window that keeps its size.
-    EXPECT_FALSE(Kiter(nyitott, 900, 800, {600, 700, 900, 300}, 10));
-    EXPECT_FALSE(Kiter(nyitott, 0, 0, {600, 700, 900, 300}, 10));
-    // No overlap: it stays.
-    EXPECT_EQ(Kiter(nyitott, 900, 300, {0, 0, 100, 100}, 10), nyitott);
-}
-
 TEST(AblakElhelyezes, ConditionsBesideTicketOffToolbar)
 {
     ElhelyezesiKep k = kep();
@@ -108,21 +94,32 @@ TEST(AblakElhelyezes, ConditionsBesideTicketOffToolbar)
     EXPECT_TRUE(benne(b, kMunka));
 }
 
-TEST(AblakElhelyezes, AnOpenWindowMovesToMakeRoom)
+// A window that opens moves no open window: where the room is short it
+// takes the place that hides the fewest buttons, and, with that, covers
+// the least. (The one exception, a list making room for its ticket, is
+// below.)
+TEST(AblakElhelyezes, OpenWindowsStayWhereTheyAre)
 {
-    // Under the run window a list of fixed size stands where the wide
-    // conditions window could go; moved aside, it leaves room for both.
-    ElhelyezesiKep k = kep();
-    k.Nyitott.push_back({AblakFajta::Bontas, {330, 80, 1270, 500}});
-    k.Nyitott.push_back({AblakFajta::BontLista, {1000, 590, 400, 300}});
-    const Elhelyezes e = AblakHelyeAtrendezessel(AblakFajta::Feltetelek, k, {0, 0, 1100, 300}, true, 1100, 300);
-    ASSERT_EQ(e.Kiteresek.size(), 1u);
-    EXPECT_EQ(e.Kiteresek[0].first, 2u);
-    std::vector<Teglalap> mind{k.Eszkoztar, k.Nyitott[0].Hely, k.Nyitott[1].Hely, e.Kiteresek[0].second, e.Hely};
-    for (std::size_t i = 0; i < mind.size(); ++i) {
-        EXPECT_TRUE(benne(mind[i], kMunka)) << i;
-        for (std::size_t j = i + 1; j < mind.size(); ++j)
-            EXPECT_EQ(Atfedes(mind[i], mind[j]), 0) << i << " " << j;
+    {
+        ElhelyezesiKep k = kep();
+        k.Nyitott.push_back({AblakFajta::Bontas, {330, 80, 1270, 500}});
+        k.Nyitott.push_back({AblakFajta::BontLista, {1000, 590, 400, 300}});
+        const Elhelyezes e = AblakHelyeAtrendezessel(AblakFajta::Feltetelek, k, {0, 0, 1100, 300}, true, 1100, 300);
+        EXPECT_TRUE(e.Kiteresek.empty());
+        EXPECT_TRUE(benne(e.Hely, {0, 70, 1600, 930}));
+        EXPECT_EQ(Atfedes(e.Hely, k.Nyitott[0].Hely), 0) << "over the main ticket";
+    }
+    {
+        // Nearly as large as the area, over a small list with its buttons
+        // and a window at the top left: the list keeps its place, and the
+        // new window keeps off the list's buttons where it can.
+        ElhelyezesiKep k = kep();
+        k.Nyitott = {{AblakFajta::Egyeb, {0, 70, 450, 300}}, {AblakFajta::BontLista, {600, 400, 400, 200}}};
+        k.Nyitott[1].Gombok = {{600, 560, 400, 40}};
+        const Teglalap uj{0, 0, 1200, 450};
+        const Elhelyezes e = AblakHelyeAtrendezessel(AblakFajta::Egyeb, k, uj, true, uj.Width, uj.Height);
+        EXPECT_TRUE(e.Kiteresek.empty());
+        EXPECT_EQ(Atfedes(e.Hely, k.Nyitott[1].Gombok[0]), 0);
     }
 }
 
@@ -328,29 +325,6 @@ TEST(AblakElhelyezes, WhereItMustOverlapItHidesNoButton)
         const Teglalap mas = AblakHelye(AblakFajta::Egyeb, k, {0, 0, 800, 930}, true, 800, 930);
         EXPECT_GE(mas.Left, 700);
     }
-}
-
-TEST(AblakElhelyezes, AnOpenWindowMovesOffTheButtons)
-{
-    // A window nearly as large as the area must lie over a small list and
-    // its buttons and over a window at the top left; the list moves to the
-    // strip left free, off the new window's buttons.
-    ElhelyezesiKep k = kep();
-    k.Nyitott = {{AblakFajta::Egyeb, {0, 70, 450, 300}}, {AblakFajta::BontLista, {600, 400, 400, 200}}};
-    k.Nyitott[1].Gombok = {{600, 560, 400, 40}};
-    k.SajatGombok = {{0, 860, 1200, 40}};
-    const Teglalap uj{0, 0, 1200, 900};
-    const Elhelyezes e = AblakHelyeAtrendezessel(AblakFajta::Egyeb, k, uj, true, uj.Width, uj.Height);
-    ASSERT_EQ(e.Kiteresek.size(), 1u);
-    EXPECT_EQ(e.Kiteresek[0].first, 1u);
-    ElhelyezesiKep utana = k;
-    utana.Nyitott[1].Hely = e.Kiteresek[0].second;
-    const Teglalap& lista = utana.Nyitott[1].Hely;
-    utana.Nyitott[1].Gombok = {{lista.Left, lista.Top + 160, 400, 40}};
-    EXPECT_EQ(lista.Width, 400);
-    EXPECT_EQ(lista.Height, 200);
-    EXPECT_EQ(RejtettGombok(e.Hely, utana), RejtettTerulet{});
-    EXPECT_TRUE(benne(lista, {0, 70, 1600, 930}));
 }
 
 TEST(AblakElhelyezes, KnownNames)

@@ -53,6 +53,18 @@ qint64 monotonMs()
 }
 // The main window's frame when the window was placed by its measures.
 constexpr char kFoKeret[] = "kvxFoKeret";
+// The window's frame (screen coordinates) and its margins as they were last
+// seen, or planned, while it was shown. A hidden window stands there for the
+// placement: the window system may have lost its frame (a window shown again
+// is framed anew), and nothing moves a hidden window.
+constexpr char kLatottKeret[] = "kvxLatottKeret";
+constexpr char kLatottMargo[] = "kvxLatottMargo";
+// Set while a window the program hid is hidden, until it is placed again as
+// it shows: the window manager's own hiding (a minimised main window takes
+// its windows along) leaves it unset, and the window comes back where it was.
+constexpr char kRejtve[] = "kvxRejtve";
+// Set while the window shows again by the window manager's doing.
+constexpr char kVisszaallitva[] = "kvxVisszaallitva";
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -119,6 +131,33 @@ void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m);
 
 QList<int> keretKep(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 
+QMargins margoKepbol(const QVariant& v)
+{
+    const QList<int> l = v.value<QList<int>>();
+    return l.size() == 4 ? QMargins(l[0], l[1], l[2], l[3]) : QMargins();
+}
+
+bool normalAllapotu(const QWidget* w)
+{
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// What the frame of a shown window is now, as the window manager drew it.
+void latottKeret(QWidget* w, const QRect& keret, const QMargins& m)
+{
+    w->setProperty(kLatottKeret, keret);
+    w->setProperty(kLatottMargo, QVariant::fromValue(keretKep(m)));
+}
+
+void keretFeljegyzes(QWidget* w)
+{
+    if (!w->isVisible() || w->property(kRejtve).toBool() || !normalAllapotu(w))
+        return;
+    // Not framed yet: the position is the client area's, not the frame's.
+    if (const QMargins m = sajatKeret(w); !m.isNull())
+        latottKeret(w, w->geometry().marginsAdded(m), m);
+}
+
 // The frame's corner goes where the plan puts it: the window is placed by
 // its client area, around which the window manager draws the frame. Before
 // the window manager has told the frame, `m` is the main window's, and the
@@ -156,6 +195,7 @@ void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& mun
     const QPoint sarok = teruletre(QPoint(t.Left, t.Top), QSize(fw, fh), munka);
     kliensHelyre(w, sarok, m);
     tervRogzites(w, QRect(sarok, QSize(fw, fh)), m);
+    latottKeret(w, QRect(sarok, QSize(fw, fh)), m);
     w->setProperty(kElhelyezes, false);
 }
 
@@ -174,7 +214,27 @@ bool elolreJohet(const QWidget* w)
 
 }  // namespace
 
-QRect KeretTeglalap(const QWidget* ablak) { return ablak->geometry().marginsAdded(sajatKeret(ablak)); }
+QRect KeretTeglalap(const QWidget* ablak)
+{
+    if (const AblakElhelyezes* e = AblakElhelyezes::Keres(ablak))
+        return e->KeretHelye(ablak);
+    return ablak->geometry().marginsAdded(sajatKeret(ablak));
+}
+
+QRect AblakElhelyezes::KeretHelye(const QWidget* ablak) const
+{
+    const QMargins m = keret(ablak);
+    // Shown and framed: where the window manager drew it.
+    if (ablak->isVisible() && !ablak->property(kRejtve).toBool() && !sajatKeret(ablak).isNull())
+        return ablak->geometry().marginsAdded(m);
+    // Hidden, or shown again and not yet framed: where it was last seen.
+    if (const QVariant v = ablak->property(kLatottKeret); v.isValid())
+        return {v.toRect().topLeft(), ablak->size().grownBy(m)};
+    // Never framed: its client area where it was put, the frame around it.
+    const QPoint kliens = ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? ablak->geometry().topLeft()
+                                                                                  : QPoint(m.left(), m.top());
+    return {kliens - QPoint(m.left(), m.top()), ablak->size().grownBy(m)};
+}
 
 AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foablak_(foablak)
 {
@@ -207,10 +267,15 @@ QMargins AblakElhelyezes::keret(const QWidget* ablak) const
 {
     if (const QMargins m = sajatKeret(ablak); !m.isNull())
         return m;
-    // Not framed yet: it will be framed like the program's other windows
-    // (a maximised main window may have lost its borders).
+    // Not framed now: it will be framed as it was last time, or like the
+    // program's other windows (a maximised main window may have lost its
+    // borders).
+    if (const QMargins m = margoKepbol(ablak->property(kLatottMargo)); !m.isNull())
+        return m;
     return ablakKeret_.isNull() ? sajatKeret(foablak_) : ablakKeret_;
 }
+
+QMargins AblakElhelyezes::Keret(const QWidget* ablak) const { return keret(ablak); }
 
 QSize AblakElhelyezes::LegnagyobbMeret(const QWidget* ablak) const
 {
@@ -228,20 +293,52 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     if (!o->isWidgetType())
         return QObject::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);
-    // A window that grew out of its place after it was placed (its content
-    // arrived, a longer text) goes back on the area.
-    if (e->type() == QEvent::Resize) {
+    switch (e->type()) {
+    case QEvent::Show:
+        // Shown again by the window manager (its main window restored): it
+        // stands where it stood.
+        w->setProperty(kVisszaallitva, e->spontaneous());
+        break;
+    case QEvent::Hide:
+        keretFeljegyzes(w);
+        if (!e->spontaneous())
+            w->setProperty(kRejtve, true);
+        break;
+    case QEvent::Resize:
+        // A window that grew out of its place after it was placed (its
+        // content arrived, a longer text) comes back on the area, as little
+        // moved as it can be.
         if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(KeretTeglalap(w)))
             QTimer::singleShot(0, w, [this, w] {
-                if (w->isVisible() && !AblakTerulet().contains(KeretTeglalap(w)))
-                    Elhelyez(w);
+                if (w->isVisible() && !w->property(kRejtve).toBool())
+                    teruletenTartas(w);
             });
+        break;
+    default:
+        break;
     }
     // A move tells where the client area had to give way to the frame, a
     // paint that the window is on the screen.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && w->property(kTerv).isValid())
         keretEllenorzes(w);
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize)
+        keretFeljegyzes(w);
     return QObject::eventFilter(o, e);
+}
+
+void AblakElhelyezes::teruletenTartas(QWidget* w)
+{
+    const QRect terulet = AblakTerulet();
+    const QRect most = KeretTeglalap(w);
+    if (terulet.contains(most))
+        return;
+    const QMargins m = keret(w);
+    const QSize meret = w->size().boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize());
+    const QPoint sarok = teruletre(most.topLeft(), meret.grownBy(m), terulet);
+    w->setProperty(kElhelyezes, true);
+    w->setGeometry(QRect(sarok + QPoint(m.left(), m.top()), meret));
+    latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
+    w->setProperty(kElhelyezes, false);
 }
 
 void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
@@ -417,6 +514,19 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
 {
     if (!ablak || ablak == foablak_)
         return;
+    if (!ablak->property(kFigyelve).toBool()) {
+        ablak->setProperty(kFigyelve, true);
+        ablak->installEventFilter(this);
+    }
+    // Back from the window manager's hiding (its main window restored): it
+    // stands where it stood.
+    if (ablak->isVisible() && ablak->property(kVisszaallitva).toBool()) {
+        ablak->setProperty(kVisszaallitva, false);
+        return;
+    }
+    const bool ujraMutatva = ablak->property(kRejtve).toBool();
+    if (ablak->isVisible())
+        ablak->setProperty(kRejtve, false);
     const AblakFajta fajta = AblakFajtaNevbol(ablak->objectName().toStdString());
     ElhelyezesiKep k;
     k.Fo = Meretek();
@@ -438,13 +548,16 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         ablak->setProperty(kElhelyezes, true);
         kliensHelyre(ablak, QPoint(t.Left, t.Top), m);
         tervRogzites(ablak, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)), m);
+        latottKeret(ablak, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)), m);
         ablak->setProperty(kElhelyezes, false);
         ablak->setProperty(kElhelyezve, true);
         ablak->setProperty(kFoKeret, QVariant::fromValue(keretKep(sajatKeret(foablak_))));
-        if (!ablak->property(kFigyelve).toBool()) {
-            ablak->setProperty(kFigyelve, true);
-            ablak->installEventFilter(this);
-        }
+        return;
+    }
+    // Shown and placed already: its content changed, and it only stays on
+    // the area; the user's place for it stands.
+    if (!elolrol && ablak->isVisible() && !ujraMutatva && ablak->property(kElhelyezve).toBool()) {
+        teruletenTartas(ablak);
         return;
     }
     if (ablak->layout())
@@ -464,10 +577,6 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
             ablak->setProperty(kElhelyezes, false);
         }
     }
-    if (!ablak->property(kFigyelve).toBool()) {
-        ablak->setProperty(kFigyelve, true);
-        ablak->installEventFilter(this);
-    }
 
     std::vector<QWidget*> nyitott;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -484,11 +593,14 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const QMargins m = keret(ablak);
     const int kw = m.left() + m.right();
     const int kh = m.top() + m.bottom();
-    // Where its frame stands (a window's pos() is its client area's once
-    // it is shown).
-    const QPoint hol =
-        ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? KeretTeglalap(ablak).topLeft() : QPoint(0, 0);
-    const Teglalap most{hol.x(), hol.y(), ablak->width() + kw, ablak->height() + kh};
+    // Where its frame stands, or stood when it was last shown.
+    const QPoint hol = KeretHelye(ablak).topLeft();
+    // A list's ticket asks for its whole width, and may become narrower
+    // down to its smallest where its list leaves it no more room beside it.
+    const bool szukulhet = fajta == AblakFajta::BontSzelveny || fajta == AblakFajta::HuzSzelveny;
+    const int szelesseg = szukulhet && ablak->maximumWidth() < QWIDGETSIZE_MAX ? ablak->maximumWidth() : ablak->width();
+    const Teglalap most{hol.x(), hol.y(), szelesseg + kw, ablak->height() + kh};
+    const int minSzelesseg = szukulhet ? std::min(most.Width, ablak->minimumWidth() + kw) : most.Width;
     // Its own buttons, from its frame's corner.
     const QPoint sarok = ablak->mapToGlobal(QPoint(0, 0)) - QPoint(m.left(), m.top());
     for (Teglalap g : gombok(ablak)) {
@@ -500,7 +612,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     // A window keeps the size its content needs: it is never squeezed to
     // make room (only the area caps it, its content then scrolls).
     const bool elso = elolrol || !ablak->property(kElhelyezve).toBool();
-    const Elhelyezes e = AblakHelyeAtrendezessel(fajta, k, most, elso, most.Width, most.Height);
+    const Elhelyezes e = AblakHelyeAtrendezessel(fajta, k, most, elso, minSzelesseg, most.Height);
     ablak->setProperty(kElhelyezve, true);
     const QVariant foKeret = QVariant::fromValue(keretKep(sajatKeret(foablak_)));
     ablak->setProperty(kFoKeret, foKeret);

@@ -41,6 +41,13 @@ public:
     // The largest client size a window may take there (its frame less).
     QSize LegnagyobbMeret(const QWidget* ablak) const;
 
+    // The window with its frame (screen coordinates, logical pixels): where
+    // the window manager drew it, or, hidden, where it stood when last
+    // shown; a window never framed with the frame it will get.
+    QRect KeretHelye(const QWidget* ablak) const;
+    // The frame the window manager draws around the window, or will draw.
+    QMargins Keret(const QWidget* ablak) const;
+
     // Whether the window manager has framed a window placed moments ago
     // otherwise than its plan counted with; if so, its frame goes where the
     // plan put it.
@@ -76,8 +83,10 @@ private:
     // A window framed otherwise than planned: its frame where the plan put
     // it (`terv`), on the area, its client area within the frame `m`.
     void keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m);
-    // The frame the window manager draws around the window, or will draw.
     QMargins keret(const QWidget* ablak) const;
+    // A shown window that no longer fits the area goes back on it, as
+    // little moved and cut as it can be.
+    void teruletenTartas(QWidget* w);
 
     QMainWindow* foablak_;
     std::optional<QRect> munkaTerulet_;
@@ -93,8 +102,9 @@ private:
 bool ElhelyezesAlatt(const QWidget* ablak);
 
 // The window with the frame the window manager drew around it, in screen
-// coordinates. Unlike the widget's frame geometry, it is right as soon as
-// the window manager has told the frame.
+// coordinates (AblakElhelyezes::KeretHelye). Unlike the widget's frame
+// geometry, it is right as soon as the window manager has told the frame,
+// and stays right while the window is hidden.
 QRect KeretTeglalap(const QWidget* ablak);
 
 // A scroll area that asks for its content's full size: its window shows the

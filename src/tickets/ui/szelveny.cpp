@@ -258,8 +258,8 @@ int TSzelveny::Info2Magassag()
 
 void TSzelveny::Elrendezes()
 {
-    const bool lathato = isVisible();
-    hide();
+    // Laid out in place, shown or not: a window withdrawn and mapped again
+    // at once may be left unmapped by the window manager.
     JatekRacs();
 
     const GameParams& g = game();
@@ -354,8 +354,6 @@ void TSzelveny::Elrendezes()
         GombPanel->resize(GombPanel->width(), 2 * sorMagassag_);
 
     ablakMeret(szelesseg, std::max(magassag, grafikaAlja_));
-    if (lathato)
-        show();
 }
 
 void TSzelveny::ablakMeret(int szelesseg, int magassag)
@@ -373,6 +371,30 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
     v = v || magassag + (h ? vizszintes : 0) > max.height() - gh;
     const int w = std::min(szelesseg + (v ? fuggoleges : 0), max.width());
     const int lathato = std::max(1, std::min(magassag + (h ? vizszintes : 0), max.height() - gh));
+    // A list's ticket may become narrower where the screen has no room for
+    // it beside its list (its numbers then scroll sideways); every other
+    // ticket keeps its width.
+    const bool szukulhet = SzelvenyTipus != FajtaFoszelveny;
+    const int cella = SzamPanelek.empty() ? 0 : SzamPanelek.front()->width();
+    const int legkisebb = szukulhet ? std::min(w, std::max(w / 2, 5 * cella + fuggoleges)) : w;
+    const int most = isVisible() ? std::clamp(width(), legkisebb, w) : w;
+    setMinimumSize(legkisebb, lathato + gh);
+    setMaximumSize(w, lathato + gh);
+    resize(most, lathato + gh);
+    belsoElrendezes();
+}
+
+void TSzelveny::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    belsoElrendezes();
+}
+
+void TSzelveny::belsoElrendezes()
+{
+    const int gh = GombPanel->isVisibleTo(this) ? GombPanel->height() : 0;
+    const int w = width();
+    const int lathato = std::max(1, height() - gh);
     gorgeto_->setGeometry(0, 0, w, lathato);
     if (gh > 0) {
         const int bh = kozeli(1.7 * sorMagassag_);
@@ -381,7 +403,6 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
         TorlesGomb->setGeometry(kozeli(9 * MeretSzorzo()) + kw, (gh - bh) / 2, kw, bh);
         GombPanel->setGeometry(0, lathato, w, gh);
     }
-    setFixedSize(w, lathato + gh);
 }
 
 void TSzelveny::MagassagIgazitas()

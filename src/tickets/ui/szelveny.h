@@ -106,6 +106,7 @@ protected:
     void reject() override;
     // Every ticket but the main one stands where the placement service puts it.
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
     int SorMagassag() const { return sorMagassag_; }
     double MeretSzorzo() const;
@@ -122,6 +123,8 @@ private:
     // The content (grid and info panels) at its size, the window as large as
     // it within the area it may take, the buttons under it.
     void ablakMeret(int szelesseg, int magassag);
+    // The scrolled content and the buttons for the window's size now.
+    void belsoElrendezes();
 
     QScrollArea* gorgeto_ = nullptr;
     QWidget* lap_ = nullptr;
