@@ -1,7 +1,6 @@
 #include "app/window_placement.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -305,23 +304,18 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
 
-    // The overlap with the open windows, weighed; without the main ticket's.
-    const auto atfedes = [&](const Teglalap& t, bool foszelvennyel) {
+    // The overlap with the open windows, weighed.
+    const auto atfedes = [&](const Teglalap& t) {
         long long s = 0;
         for (const Akadaly& a : foglalt)
-            if (foszelvennyel || !a.Foszelveny)
-                s += Atfedes(t, a.Hely) * a.Suly;
+            s += Atfedes(t, a.Hely) * a.Suly;
         return s;
     };
 
-    // Lower is better. A window of its one size: the buttons hidden
-    // (RejtettGombok: its own and its partners', the main ticket's, the
-    // others'), overlap, the distance to its partners, the distance to its
-    // own spot. A window that may become smaller (a list's ticket) keeps off
-    // its own and the others' buttons and the other windows first, then
-    // keeps as much of itself as it can, before it spares the main ticket
-    // (which it would show only in part anyway).
-    using Pont = std::array<long long, 9>;
+    // Lower is better: the buttons hidden (RejtettGombok), overlap, whether
+    // the window had to shrink, the area it lost, the distance to its
+    // partners, the distance to its own spot.
+    using Pont = std::tuple<RejtettTerulet, long long, int, long long, int, int>;
     const bool zsugorodhat = minW < W || minH < H;
     std::optional<Pont> legjobbPont;
     Teglalap legjobb{};
@@ -333,9 +327,7 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
             // The buttons come first: a place that hides more of them than
             // the best so far is not looked at further.
             const RejtettTerulet elore = zsugorodhat ? RejtettTerulet{} : rejtett(t, foglalt, sajat);
-            if (legjobbPont && !zsugorodhat &&
-                std::tie((*legjobbPont)[0], (*legjobbPont)[1], (*legjobbPont)[2]) <
-                    std::tie(elore.Sajat, elore.Foszelveny, elore.Masok))
+            if (legjobbPont && std::get<0>(*legjobbPont) < elore)
                 continue;
             // A window that may shrink gives way to what lies right of or
             // under its top-left corner, as far as its smallest size allows.
@@ -366,13 +358,9 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
                     tars = std::min(tars, tavolsag(t, r));
             }
             const bool kisebb = t.Width < W || t.Height < H;
-            const RejtettTerulet r = zsugorodhat ? rejtett(t, foglalt, sajat) : elore;
-            const long long veszteseg = static_cast<long long>(W) * H - static_cast<long long>(t.Width) * t.Height;
-            const long long tav = std::abs(t.Left - kivant.Left) + std::abs(t.Top - kivant.Top);
-            const Pont p = zsugorodhat ? Pont{r.Sajat, r.Masok, atfedes(t, false), veszteseg, r.Foszelveny,
-                                              atfedes(t, true), kisebb ? 1 : 0, tars, tav}
-                                       : Pont{r.Sajat, r.Foszelveny, r.Masok, atfedes(t, true), kisebb ? 1 : 0,
-                                              veszteseg, tars, tav, 0};
+            const Pont p{zsugorodhat ? rejtett(t, foglalt, sajat) : elore, atfedes(t), kisebb ? 1 : 0,
+                         static_cast<long long>(W) * H - static_cast<long long>(t.Width) * t.Height, tars,
+                         std::abs(t.Left - kivant.Left) + std::abs(t.Top - kivant.Top)};
             if (!legjobbPont || p < *legjobbPont) {
                 legjobbPont = p;
                 legjobb = t;
@@ -485,12 +473,32 @@ Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const 
                 break;
             ElhelyezesiKep k2 = k;
             k2.Nyitott[i].Hely = jobbra;
-            return {AblakHelye(a, k2, ablak, elso, minSzelesseg, minMagassag), {{i, jobbra}}};
+            return {AblakHelye(a, k2, ablak, elso, ablak.Width, minMagassag), {{i, jobbra}}};
         }
     }
     // The open windows stay where they are: the new one takes the best
     // place among them.
-    return {AblakHelye(a, k, ablak, elso, minSzelesseg, minMagassag), {}};
+    const Teglalap hely = AblakHelye(a, k, ablak, elso, ablak.Width, minMagassag);
+    // A list's ticket that would hide what one works with in its list (its
+    // buttons, its number column) stands beside it narrower where the room
+    // there holds its smallest width: left of it first, else right.
+    if (minSzelesseg < ablak.Width && (a == AblakFajta::BontSzelveny || a == AblakFajta::HuzSzelveny)) {
+        const auto lista = nyitott(k, a == AblakFajta::BontSzelveny ? AblakFajta::BontLista : AblakFajta::HuzLista);
+        if (lista && rejtett(hely, akadalyok(k, a), {&k.SajatGombok, k.Felul}).Sajat > 0) {
+            const Teglalap m = AblakTerulet(k.MunkaTerulet, k.Eszkoztar);
+            const int bal = lista->Left - 15 - m.Left;
+            const int jobbra = jobb(m) - jobb(*lista) - 15;
+            const int h = std::min(ablak.Height, m.Height);
+            const int y = std::clamp(lista->Top, m.Top, alja(m) - h);
+            if (bal >= minSzelesseg) {
+                const int w = std::min(ablak.Width, bal);
+                return {{lista->Left - 15 - w, y, w, h}, {}};
+            }
+            if (jobbra >= minSzelesseg)
+                return {{jobb(*lista) + 15, y, std::min(ablak.Width, jobbra), h}, {}};
+        }
+    }
+    return {hely, {}};
 }
 
 }  // namespace kvx

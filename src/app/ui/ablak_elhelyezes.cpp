@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QToolBar>
@@ -65,6 +66,11 @@ constexpr char kLatottMargo[] = "kvxLatottMargo";
 constexpr char kRejtve[] = "kvxRejtve";
 // Set while the window shows again by the window manager's doing.
 constexpr char kVisszaallitva[] = "kvxVisszaallitva";
+// Set from a window's placement as it opens until the events of its opening
+// are done: what it grows by meanwhile (its content arriving) is part of
+// its opening, and it is placed again by its rules. Later growth only keeps
+// it on the area.
+constexpr char kNyitasban[] = "kvxNyitasban";
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -116,6 +122,18 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
         QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
         for (const QWidget* p = b->parentWidget(); p && p != ablak && !r.isEmpty(); p = p->parentWidget())
             r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (!r.isEmpty())
+            ki.push_back(teglalap(r));
+    }
+    // A list's number column is what one finds its rows by: it counts as
+    // its buttons do.
+    for (const QTableView* t : ablak->findChildren<QTableView*>()) {
+        if (!t->property(kSorszamOszlop).toBool() || !t->isVisibleTo(ablak) || !t->model() ||
+            t->model()->columnCount() == 0)
+            continue;
+        const QRect v(t->viewport()->mapToGlobal(QPoint(t->columnViewportPosition(0), 0)),
+                      QSize(t->columnWidth(0), t->viewport()->height()));
+        const QRect r = v & QRect(t->viewport()->mapToGlobal(QPoint(0, 0)), t->viewport()->size());
         if (!r.isEmpty())
             ki.push_back(teglalap(r));
     }
@@ -326,8 +344,22 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     return QObject::eventFilter(o, e);
 }
 
+QSize AblakElhelyezes::teruletreSzukites(QWidget* w) const
+{
+    // No window is wider or taller at its smallest than the area it may
+    // take (with the frame the window manager really drew): a larger
+    // content scrolls inside it.
+    const QSize max = LegnagyobbMeret(w);
+    if (w->minimumWidth() > max.width())
+        w->setMinimumWidth(max.width());
+    if (w->minimumHeight() > max.height())
+        w->setMinimumHeight(max.height());
+    return max;
+}
+
 void AblakElhelyezes::teruletenTartas(QWidget* w)
 {
+    teruletreSzukites(w);
     const QRect terulet = AblakTerulet();
     const QRect most = KeretTeglalap(w);
     if (terulet.contains(most))
@@ -375,7 +407,12 @@ void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargin
 {
     if (!w->isVisible() || sajatKeret(w) != m)
         return;
-    const QSize meret = terv.size().shrunkBy(m).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    teruletreSzukites(w);
+    const QSize meret = terv.size()
+                            .shrunkBy(m)
+                            .boundedTo(LegnagyobbMeret(w))
+                            .expandedTo(w->minimumSize())
+                            .boundedTo(w->maximumSize());
     const QRect terulet = AblakTerulet();
     const QSize keret = meret.grownBy(m);
     const QPoint sarok = teruletre(terv.topLeft(), keret, terulet);
@@ -556,26 +593,22 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     }
     // Shown and placed already: its content changed, and it only stays on
     // the area; the user's place for it stands.
-    if (!elolrol && ablak->isVisible() && !ujraMutatva && ablak->property(kElhelyezve).toBool()) {
+    if (!elolrol && ablak->isVisible() && !ujraMutatva && ablak->property(kElhelyezve).toBool() &&
+        !ablak->property(kNyitasban).toBool()) {
         teruletenTartas(ablak);
         return;
+    }
+    if (!ablak->property(kNyitasban).toBool()) {
+        ablak->setProperty(kNyitasban, true);
+        QTimer::singleShot(0, ablak, [ablak] { ablak->setProperty(kNyitasban, false); });
     }
     if (ablak->layout())
         ablak->layout()->activate();
     const QRect terulet = AblakTerulet();
-    {
-        // No window is wider or taller at its smallest than the area it may
-        // take: a larger content scrolls inside it.
-        const QSize max = LegnagyobbMeret(ablak);
-        if (ablak->minimumWidth() > max.width())
-            ablak->setMinimumWidth(max.width());
-        if (ablak->minimumHeight() > max.height())
-            ablak->setMinimumHeight(max.height());
-        if (ablak->width() > max.width() || ablak->height() > max.height()) {
-            ablak->setProperty(kElhelyezes, true);
-            ablak->resize(ablak->size().boundedTo(max));
-            ablak->setProperty(kElhelyezes, false);
-        }
+    if (const QSize max = teruletreSzukites(ablak); ablak->width() > max.width() || ablak->height() > max.height()) {
+        ablak->setProperty(kElhelyezes, true);
+        ablak->resize(ablak->size().boundedTo(max));
+        ablak->setProperty(kElhelyezes, false);
     }
 
     std::vector<QWidget*> nyitott;

@@ -87,6 +87,9 @@ private:
     // A shown window that no longer fits the area goes back on it, as
     // little moved and cut as it can be.
     void teruletenTartas(QWidget* w);
+    // Lowers the window's smallest size to the largest the area allows,
+    // which it returns.
+    QSize teruletreSzukites(QWidget* w) const;
 
     QMainWindow* foablak_;
     std::optional<QRect> munkaTerulet_;
@@ -97,6 +100,10 @@ private:
     // When the main window was first framed (monotonic ms; -1 not yet).
     qint64 foKeretIdo_ = -1;
 };
+
+// Set on a list's table whose first column numbers its rows: the placement
+// keeps it in sight as it keeps buttons.
+inline constexpr char kSorszamOszlop[] = "kvxSorszamOszlop";
 
 // The service is moving or sizing the window now (not its user).
 bool ElhelyezesAlatt(const QWidget* ablak);

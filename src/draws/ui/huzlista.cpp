@@ -366,6 +366,7 @@ void THuzLista::FormCreate()
 
     model_ = new THuzTablaModel(this);
     HuzTabla = new QTableView(this);
+    HuzTabla->setProperty(kvx::kSorszamOszlop, true);
     HuzTabla->setObjectName("HuzTabla");
     HuzTabla->setModel(model_);
     HuzTabla->setItemDelegate(new THuzTablaDelegate(HuzTabla));

@@ -264,6 +264,7 @@ void TBontLista::FormCreate()
     fo->addWidget(eszkoz);
 
     BontTabla = new QTableView(this);
+    BontTabla->setProperty(kvx::kSorszamOszlop, true);
     BontTabla->setObjectName(QStringLiteral("BontTabla"));
     Modell = new BontListaModell(this);
     BontTabla->setModel(Modell);

@@ -174,11 +174,20 @@ protected:
         const QRect r = uj.W->frameGeometry();
         EXPECT_TRUE(terulet_.contains(r)) << szoveg(r) << " not on " << szoveg(terulet_) << ": " << h;
         // A page scrolls up and down; sideways only where it is wider than
-        // the work area, and then the window is as wide as the work area.
+        // the work area, and then the window is as wide as the work area; or
+        // where a list's ticket stands narrower beside its list, which the
+        // screen leaves no more room.
+        const QString listaNeve = uj.W->objectName() == QStringLiteral("BSz")   ? QStringLiteral("BontLista")
+                                  : uj.W->objectName() == QStringLiteral("HSz") ? QStringLiteral("HuzLista")
+                                                                                 : QString();
+        bool listaMellett = false;
+        for (const Ablak& x : nyitott)
+            if (!listaNeve.isEmpty() && x.W->objectName() == listaNeve && x.W->isVisible())
+                listaMellett = !x.W->frameGeometry().intersects(r);
         for (const QScrollArea* sa : uj.W->findChildren<QScrollArea*>()) {
             if (!sa->isVisibleTo(uj.W) || !sa->widget() || sa->window() != uj.W)
                 continue;
-            if (sa->horizontalScrollBar()->maximum() > 0) {
+            if (sa->horizontalScrollBar()->maximum() > 0 && !listaMellett) {
                 EXPECT_EQ(r.width(), munka_.width())
                     << "a page " << sa->widget()->minimumSizeHint().width() << " wide cut at the side in "
                     << szoveg(r) << ": " << h;
