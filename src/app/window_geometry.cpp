@@ -1,5 +1,6 @@
 #include "app/window_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/messages.h"
@@ -132,8 +133,13 @@ std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMere
 
     const int munkaJobb = munkaTerulet.Left + munkaTerulet.Width;
     const int munkaAlja = munkaTerulet.Top + munkaTerulet.Height;
+    const auto bent = [&](const Teglalap& t) {
+        return t.Left >= munkaTerulet.Left && t.Top >= munkaTerulet.Top && t.Left + t.Width <= munkaJobb &&
+               t.Top + t.Height <= munkaAlja;
+    };
     for (std::size_t i = 0; i < ablakok.size(); ++i) {
         Teglalap& t = ki[i];
+        const bool elotteBent = bent(t);
         t.Top += dT;
         const int eltolt = t.Left + e;
         if (!ablakok[i].Foszelveny && dW != 0 && eltolt > munkaTerulet.Left && eltolt + t.Width < munkaJobb)
@@ -145,6 +151,12 @@ std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMere
             t.Left = uj.Left + 20;
         else if (t.Left + t.Width > uj.Left + uj.Width)
             t.Left = uj.Left + uj.Width - 20 - t.Width;
+        // Whatever the main window does, a window on the screen stays on it
+        // (one its user put partly off the screen stays as far off).
+        if (elotteBent) {
+            t.Left = std::clamp(t.Left, munkaTerulet.Left, std::max(munkaTerulet.Left, munkaJobb - t.Width));
+            t.Top = std::clamp(t.Top, munkaTerulet.Top, std::max(munkaTerulet.Top, munkaAlja - t.Height));
+        }
     }
     return ki;
 }

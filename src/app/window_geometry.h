@@ -66,8 +66,9 @@ struct KovetoAblak {
 // horizontally the main ticket moves with the left edge, the others with
 // the shift above while they still fit the work area. A window pushed off
 // the work area vertically goes under the toolbar; one outside the main
-// window's sides is pulled 20 pixels inside. Nothing moves when the main
-// window neither moved nor changed its width.
+// window's sides is pulled 20 pixels inside; none that was on the work area
+// leaves it.
+// Nothing moves when the main window neither moved nor changed its width.
 std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMeretek& uj,
                                         const Teglalap& munkaTerulet, const std::vector<KovetoAblak>& ablakok);
 

@@ -454,6 +454,35 @@ Teglalap AblakHelye(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak
                       AblakTerulet(k.MunkaTerulet, k.Eszkoztar), hezagMeret(k), {&k.SajatGombok, k.Felul});
 }
 
+namespace {
+
+// A list's ticket at `hely` that would hide what one works with in its list
+// (its buttons, its number column) stands beside the list narrower, where
+// the room there holds its smallest width: left of it first, else right.
+Teglalap listaSzelvenyHelye(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak, const Teglalap& hely,
+                            int minSzelesseg)
+{
+    if (minSzelesseg >= ablak.Width || (a != AblakFajta::BontSzelveny && a != AblakFajta::HuzSzelveny))
+        return hely;
+    const auto lista = nyitott(k, a == AblakFajta::BontSzelveny ? AblakFajta::BontLista : AblakFajta::HuzLista);
+    if (!lista || rejtett(hely, akadalyok(k, a), {&k.SajatGombok, k.Felul}).Sajat == 0)
+        return hely;
+    const Teglalap m = AblakTerulet(k.MunkaTerulet, k.Eszkoztar);
+    const int bal = lista->Left - 15 - m.Left;
+    const int jobbra = jobb(m) - jobb(*lista) - 15;
+    const int h = std::min(ablak.Height, m.Height);
+    const int y = std::clamp(lista->Top, m.Top, alja(m) - h);
+    if (bal >= minSzelesseg) {
+        const int w = std::min(ablak.Width, bal);
+        return {lista->Left - 15 - w, y, w, h};
+    }
+    if (jobbra >= minSzelesseg)
+        return {jobb(*lista) + 15, y, std::min(ablak.Width, jobbra), h};
+    return hely;
+}
+
+}  // namespace
+
 Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak, bool elso,
                                     int minSzelesseg, int minMagassag)
 {
@@ -473,32 +502,15 @@ Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const 
                 break;
             ElhelyezesiKep k2 = k;
             k2.Nyitott[i].Hely = jobbra;
-            return {AblakHelye(a, k2, ablak, elso, ablak.Width, minMagassag), {{i, jobbra}}};
+            return {listaSzelvenyHelye(a, k2, ablak, AblakHelye(a, k2, ablak, elso, ablak.Width, minMagassag),
+                                       minSzelesseg),
+                    {{i, jobbra}}};
         }
     }
     // The open windows stay where they are: the new one takes the best
     // place among them.
-    const Teglalap hely = AblakHelye(a, k, ablak, elso, ablak.Width, minMagassag);
-    // A list's ticket that would hide what one works with in its list (its
-    // buttons, its number column) stands beside it narrower where the room
-    // there holds its smallest width: left of it first, else right.
-    if (minSzelesseg < ablak.Width && (a == AblakFajta::BontSzelveny || a == AblakFajta::HuzSzelveny)) {
-        const auto lista = nyitott(k, a == AblakFajta::BontSzelveny ? AblakFajta::BontLista : AblakFajta::HuzLista);
-        if (lista && rejtett(hely, akadalyok(k, a), {&k.SajatGombok, k.Felul}).Sajat > 0) {
-            const Teglalap m = AblakTerulet(k.MunkaTerulet, k.Eszkoztar);
-            const int bal = lista->Left - 15 - m.Left;
-            const int jobbra = jobb(m) - jobb(*lista) - 15;
-            const int h = std::min(ablak.Height, m.Height);
-            const int y = std::clamp(lista->Top, m.Top, alja(m) - h);
-            if (bal >= minSzelesseg) {
-                const int w = std::min(ablak.Width, bal);
-                return {{lista->Left - 15 - w, y, w, h}, {}};
-            }
-            if (jobbra >= minSzelesseg)
-                return {{jobb(*lista) + 15, y, std::min(ablak.Width, jobbra), h}, {}};
-        }
-    }
-    return {hely, {}};
+    return {listaSzelvenyHelye(a, k, ablak, AblakHelye(a, k, ablak, elso, ablak.Width, minMagassag), minSzelesseg),
+            {}};
 }
 
 }  // namespace kvx

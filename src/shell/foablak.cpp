@@ -1051,8 +1051,15 @@ void TFoablak::StatuszPanelekMeretezese()
     const int kar = QFontMetrics(statusBar()->font()).horizontalAdvance(QLatin1Char('_'));
     const StatusPanelSzelessegek w = StatusPanelek(statusBar()->width(), kar, static_cast<std::int32_t>(panel1_->text().size()),
                                                    static_cast<std::int32_t>(panel2_->text().size()));
-    panel1_->setFixedWidth(std::max(0, w.Panel1));
-    panel2_->setFixedWidth(std::max(0, w.Panel2));
+    // A proportional face may need more than its count of characters: a
+    // panel is never narrower than its text.
+    const auto kell = [](const QLabel* p) {
+        const QMargins m = p->contentsMargins();
+        return p->fontMetrics().horizontalAdvance(p->text()) + m.left() + m.right() + 2 * p->frameWidth() +
+               2 * p->margin() + p->fontMetrics().averageCharWidth();
+    };
+    panel1_->setFixedWidth(std::max({0, w.Panel1, panel1_->text().isEmpty() ? 0 : kell(panel1_)}));
+    panel2_->setFixedWidth(std::max({0, w.Panel2, panel2_->text().isEmpty() ? 0 : kell(panel2_)}));
 }
 
 QString TFoablak::StatusPanel(int index) const

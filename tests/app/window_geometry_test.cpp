@@ -185,4 +185,13 @@ TEST(WindowFollow, WindowsStayOnTheWorkAreaAndInsideTheMainWindow)
     // Nothing moved: nothing changes, even for a window outside the main window.
     const auto semmi = kvx::WindowPosChanging({100, 50, 1300, 900}, f, munka, {{{10, 10, 50, 50}, false}});
     EXPECT_EQ(semmi[0], (kvx::Teglalap{10, 10, 50, 50}));
+    // The main window dragged down so far that a tall window following it
+    // would run off the bottom: it stops at the bottom. One its user had put
+    // partly off the screen already goes along.
+    kvx::FoablakMeretek le = f;
+    le.Top = 300;
+    const auto lent = kvx::WindowPosChanging({100, 50, 1300, 800}, le, munka,
+                                             {{{300, 100, 400, 900}, false}, {{300, 400, 400, 900}, false}});
+    EXPECT_EQ(lent[0], (kvx::Teglalap{300, 140, 400, 900}));
+    EXPECT_EQ(lent[1], (kvx::Teglalap{300, 650, 400, 900}));
 }

@@ -258,6 +258,12 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
 {
     setObjectName(QStringLiteral("AblakElhelyezes"));
     foablak_->installEventFilter(this);
+    illesztesIdozito_.setSingleShot(true);
+    illesztesIdozito_.setInterval(300);
+    connect(&illesztesIdozito_, &QTimer::timeout, this, [this] {
+        if (foablak_->isVisible() && normalAllapotu(foablak_))
+            FoablakIllesztes();
+    });
 }
 
 AblakElhelyezes* AblakElhelyezes::Keres(const QWidget* ablak)
@@ -316,6 +322,11 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         // Shown again by the window manager (its main window restored): it
         // stands where it stood.
         w->setProperty(kVisszaallitva, e->spontaneous());
+        if (!e->spontaneous())
+            elolJott(w);
+        break;
+    case QEvent::WindowActivate:
+        elolJott(w);
         break;
     case QEvent::Hide:
         keretFeljegyzes(w);
@@ -425,13 +436,22 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
 {
     if (e->type() == QEvent::Show) {
         // The windows shown before the main window are transient for it,
-        // but the window manager put it, mapped last, over them.
-        QTimer::singleShot(0, this, &AblakElhelyezes::ElolreHozas);
+        // but the window manager put it, mapped last, over them. (Restored
+        // from the task bar, every window stands as it stood.)
+        if (!e->spontaneous())
+            QTimer::singleShot(0, this, &AblakElhelyezes::ElolreHozas);
         return;
     }
-    if (e->type() != QEvent::Move && e->type() != QEvent::Resize)
+    if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
         return;
     if (!foablak_->isVisible() || foablak_->property(kElhelyezes).toBool())
+        return;
+    // Restored, moved or resized by its user: once the window manager has
+    // done, the main window with its frame is on the work area again (a
+    // window manager may restore it to a size it never fitted at).
+    if (normalAllapotu(foablak_))
+        illesztesIdozito_.start();
+    if (e->type() == QEvent::WindowStateChange)
         return;
     const QMargins m = sajatKeret(foablak_);
     if (m.isNull() || m == foKeret_)
@@ -455,7 +475,7 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != foablak_ && w->isVisible() && programAblak(w) && w->property(kElhelyezve).toBool() &&
                 w->property(kFoKeret) != most)
-                Elhelyez(w);
+                Elhelyez(w, true);
         emit foablakKeretezve();
         ElolreHozas();
     });
@@ -476,11 +496,17 @@ void AblakElhelyezes::FoablakIllesztes()
     foablak_->setProperty(kElhelyezes, false);
 }
 
+void AblakElhelyezes::elolJott(QWidget* w)
+{
+    std::erase_if(elolSorrend_, [w](const QPointer<QWidget>& x) { return !x || x == w; });
+    elolSorrend_.emplace_back(w);
+}
+
 void AblakElhelyezes::ElolreHozas()
 {
-    // The program's other windows in front of the main window, a question
-    // in front of them all.
-    std::vector<QWidget*> modalisak;
+    // The program's other windows in front of the main window, in the order
+    // they came in front, a question in front of them all.
+    std::vector<QWidget*> ablakok, modalisak;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == foablak_ || !w->isVisible() || !programAblak(w))
             continue;
@@ -490,8 +516,14 @@ void AblakElhelyezes::ElolreHozas()
         if (w->isModal() || w == QApplication::activeModalWidget())
             modalisak.push_back(w);
         else
-            w->raise();
+            ablakok.push_back(w);
     }
+    const auto hely = [this](const QWidget* w) {
+        return std::find(elolSorrend_.begin(), elolSorrend_.end(), w) - elolSorrend_.begin();
+    };
+    std::stable_sort(ablakok.begin(), ablakok.end(), [&](const QWidget* a, const QWidget* b) { return hely(a) < hely(b); });
+    for (QWidget* w : ablakok)
+        w->raise();
     for (QWidget* w : modalisak)
         w->raise();
 }
@@ -657,8 +689,10 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     }
     // The window just placed is in front: where it had to lie over another,
     // its own buttons are in sight. Never over an open question, though.
-    if (ablak->isVisible() && elolreJohet(ablak))
+    if (ablak->isVisible() && elolreJohet(ablak)) {
         ablak->raise();
+        elolJott(ablak);
+    }
 }
 
 TartalomGorgeto::TartalomGorgeto(QWidget* tartalom, int minSorok, QWidget* szulo)

@@ -5,10 +5,13 @@
 // window, and applies what app/window_placement.* computes.
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <optional>
+#include <vector>
 
 #include "app/window_placement.h"
 
@@ -84,6 +87,8 @@ private:
     // it (`terv`), on the area, its client area within the frame `m`.
     void keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m);
     QMargins keret(const QWidget* ablak) const;
+    // The window came in front of the program's others.
+    void elolJott(QWidget* w);
     // A shown window that no longer fits the area goes back on it, as
     // little moved and cut as it can be.
     void teruletenTartas(QWidget* w);
@@ -99,6 +104,12 @@ private:
     QMargins ablakKeret_;
     // When the main window was first framed (monotonic ms; -1 not yet).
     qint64 foKeretIdo_ = -1;
+    // The main window is fitted on the work area a moment after its user (or
+    // the window manager restoring it) is done with it.
+    QTimer illesztesIdozito_;
+    // The program's windows in the order they came in front, the last in
+    // front.
+    std::vector<QPointer<QWidget>> elolSorrend_;
 };
 
 // Set on a list's table whose first column numbers its rows: the placement

@@ -1,4 +1,6 @@
 #include "app/ui/uzenetek.h"
+
+#include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/program.h"
 
 #include <QAbstractButton>
@@ -8,6 +10,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -117,6 +121,29 @@ QRect munkaTer(QWidget* w)
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The width a title bar needs for the title and the window manager's
+// buttons beside it.
+int cimSzelesseg(const QString& cim)
+{
+    const QFontMetrics fm(QApplication::font());
+    return fm.horizontalAdvance(cim) + 8 * fm.height();
+}
+
+// A box centred on its owner (or the work area), with its frame wholly on
+// the work area.
+void dobozHelyre(QDialog& dlg, QWidget* szulo, const QRect& ter)
+{
+    const AblakElhelyezes* e = szulo ? AblakElhelyezes::Keres(szulo) : nullptr;
+    const QMargins m = e ? e->Keret(&dlg) : QMargins();
+    const QRect kozep = szulo ? KeretTeglalap(szulo) : ter;
+    const QSize keret = dlg.size().grownBy(m);
+    const int x = std::clamp(kozep.left() + (kozep.width() - keret.width()) / 2, ter.left(),
+                             std::max(ter.left(), ter.right() + 1 - keret.width()));
+    const int y = std::clamp(kozep.top() + (kozep.height() - keret.height()) / 2, ter.top(),
+                             std::max(ter.top(), ter.bottom() + 1 - keret.height()));
+    dlg.setGeometry(QRect(QPoint(x + m.left(), y + m.top()), dlg.size()));
+}
+
 // The system-style box (text size 8).
 int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
 {
@@ -140,6 +167,11 @@ int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
     }
     if (auto* pb = qobject_cast<QPushButton*>(utolso)) mb.setDefaultButton(pb);
     mb.setEscapeButton(utolso);
+    // A short question still shows its whole title: the box is as wide as
+    // the title bar needs.
+    if (auto* racs = qobject_cast<QGridLayout*>(mb.layout()))
+        racs->addItem(new QSpacerItem(cimSzelesseg(mb.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      racs->rowCount(), 0, 1, racs->columnCount());
     mb.exec();
     for (auto& [b, e] : eredmenyek)
         if (mb.clickedButton() == b) return e;
@@ -183,18 +215,23 @@ int sajatDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg, dou
     const int gombSzel = px(75);
     const int gombMag = px(25);
     const QRect ter = munkaTer(szulo);
-    const int maxSzel = cimkeMaxSzelesseg(meretSzorzo, ter.width());
+    const int cimkeBal = margo + ikonMeret + margo;
+    // The box with its frame fits the work area: the text wraps sooner.
+    const AblakElhelyezes* elhelyezes = szulo ? AblakElhelyezes::Keres(szulo) : nullptr;
+    const QMargins keret = elhelyezes ? elhelyezes->Keret(&dlg) : QMargins();
+    const int maxSzel = std::min(cimkeMaxSzelesseg(meretSzorzo, ter.width()),
+                                 ter.width() - cimkeBal - margo - keret.left() - keret.right());
     const int minSzel = 4 * gombSzel;
     const QFontMetrics fm(betu);
     const QRect termeszetes =
         fm.boundingRect(QRect(0, 0, std::max(maxSzel, minSzel), 100000), Qt::TextWordWrap, megj);
     const int cimkeSzel = std::clamp(termeszetes.width(), minSzel, std::max(maxSzel, minSzel));
     const int cimkeMag = std::max(cimke->heightForWidth(cimkeSzel), termeszetes.height());
-    const int cimkeBal = margo + ikonMeret + margo;
     const int cimkeTeto = margo;
     cimke->setGeometry(cimkeBal, cimkeTeto, cimkeSzel, cimkeMag);
 
-    const int kliensSzel = cimkeBal + cimkeSzel + margo;
+    const int kliensSzel = std::min(std::max(cimkeBal + cimkeSzel + margo, cimSzelesseg(dlg.windowTitle())),
+                                    std::max(cimkeBal + cimkeSzel + margo, ter.width() - keret.left() - keret.right()));
     const int gombTeto = cimkeTeto + cimkeMag;
     const int kliensMag = gombTeto + static_cast<int>(std::lround(gombMag * 1.5));
 
@@ -235,9 +272,7 @@ int sajatDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg, dou
     if (!dialogusElfogadhato(m)) return rendszerDoboz(szulo, l, szoveg);
 
     // Centred on the owner window, or on the work area.
-    const QRect kozep = szulo ? szulo->frameGeometry() : ter;
-    dlg.move(kozep.left() + (kozep.width() - kliensSzel) / 2,
-             kozep.top() + (kozep.height() - kliensMag) / 2);
+    dobozHelyre(dlg, szulo, ter);
 
     const int e = dlg.exec();
     // Closing the window without a button counts as the last button.

@@ -8,7 +8,6 @@ TBontSzelveny::TBontSzelveny(QWidget* foablak)
     // It shows the line chosen in its list and comes in front of the list
     // with every choice, without taking the keyboard from it: the list's
     // arrows and Escape keep working.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
