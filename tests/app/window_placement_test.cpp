@@ -210,6 +210,38 @@ TEST(AblakElhelyezes, AListAtTheLeftMovesRightForItsTicket)
     EXPECT_EQ(Atfedes(e.Hely, k.Nyitott.front().Hely), 0);
 }
 
+// A list's ticket too wide for the room beside its list stands there
+// narrower rather than over the list's number column and buttons; where
+// even its smallest width does not fit, it takes the place it would.
+TEST(AblakElhelyezes, AListsTicketStandsNarrowerBesideItsList)
+{
+    ElhelyezesiKep k = kep();
+    k.Nyitott.front().Hely = {20, 80, 560, 650};
+    k.Nyitott.front().Gombok = {k.Nyitott.front().Hely};
+    k.Nyitott.push_back({AblakFajta::BontLista, {740, 80, 860, 650}});
+    // Its tool buttons along the top, its number column at the left.
+    k.Nyitott.back().Gombok = {{740, 100, 860, 40}, {740, 150, 150, 560}};
+    struct Eset {
+        const char* mit;
+        int minSzelesseg;
+        Teglalap vart;
+    };
+    const Eset esetek[] = {
+        {"narrower, left of the list", 380, {0, 80, 725, 650}},
+        {"its smallest does not fit: as it was", 760, {}},
+    };
+    for (const Eset& e : esetek) {
+        const Elhelyezes h = AblakHelyeAtrendezessel(AblakFajta::BontSzelveny, k, {0, 0, 770, 650}, true,
+                                                     e.minSzelesseg, 650);
+        if (e.vart.Width > 0) {
+            EXPECT_EQ(h.Hely, e.vart) << e.mit;
+        } else {
+            EXPECT_EQ(h.Hely.Width, 770) << e.mit;
+        }
+        EXPECT_TRUE(h.Kiteresek.empty()) << e.mit;
+    }
+}
+
 TEST(AblakElhelyezes, EntryWindowsAndAGrownWindowLeaveTheOthersFree)
 {
     ElhelyezesiKep k = kep();

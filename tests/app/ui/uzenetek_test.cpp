@@ -2,6 +2,8 @@
 #include "app/ui/program.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QMessageBox>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -110,6 +112,36 @@ TEST_F(UzenetekTest, BoxThatDoesNotFitComesAsTheSystemBox)
     EXPECT_TRUE(HibaKerdes(QStringLiteral("Rövid kérdés?")));
     ASSERT_EQ(r.Latott.size(), 1);
     EXPECT_EQ(r.Latott[0].ObjektumNev, QStringLiteral("msgdlg"));
+}
+
+// A box stands wholly on the screen, though its owner lies partly off it
+// or its text would make it wider than the screen, and it is as wide as its
+// title needs, at every text size.
+TEST_F(UzenetekTest, ABoxStandsOnTheScreenWithItsWholeTitle)
+{
+    const QRect ter = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget gazda;
+    gazda.setGeometry(ter.left() - 600, ter.top() + 40, 800, 400);
+    gazda.show();
+    uzenetekAllapot().Tulajdonos = &gazda;
+    QString hosszu;
+    for (int i = 0; i < 60; ++i)
+        hosszu += QStringLiteral("Hosszú szó%1 ").arg(i);
+    for (int meret : {0, 3, 6}) {
+        uzenetBeallitasok().MeretIndex = meret;
+        uzenetBeallitasok().MeretSzorzo = (8 + 2 * meret) / 8.0;
+        Valaszolo v({QStringLiteral("OK"), QStringLiteral("Igen")});
+        HibaUzenet(hosszu);
+        JovahagyasKerdes(QStringLiteral("Jó?"));
+        ASSERT_EQ(v.Latott.size(), 2) << meret;
+        for (const auto& d : v.Latott) {
+            EXPECT_TRUE(ter.contains(d.Keret)) << meret << " " << d.Cim.toStdString() << " at " << d.Keret.x() << ","
+                                               << d.Keret.y() << " " << d.Keret.width() << "x" << d.Keret.height();
+            EXPECT_GE(d.Keret.width(), QFontMetrics(QApplication::font()).horizontalAdvance(d.Cim) + 100)
+                << meret << " " << d.Cim.toStdString();
+        }
+    }
+    uzenetekAllapot().Tulajdonos = nullptr;
 }
 
 // A box a window puts off to later waits until the box open now is

@@ -21,6 +21,7 @@ struct LatottDoboz {
     QString Szoveg;
     QStringList Gombok;
     int BetuMeret = 0;  // the box's text size in points
+    QRect Keret;        // the box with its frame, screen coordinates
 };
 
 class Valaszolo : public QObject {
@@ -44,6 +45,7 @@ private:
         d.Cim = w->windowTitle();
         d.ObjektumNev = w->objectName();
         d.BetuMeret = w->font().pointSize();
+        d.Keret = w->frameGeometry();
         if (auto* mb = qobject_cast<QMessageBox*>(w)) d.Szoveg = mb->text();
         else if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message"))) d.Szoveg = l->text();
         QAbstractButton* cel = nullptr;
