@@ -276,7 +276,15 @@ AblakElhelyezes* AblakElhelyezes::Keres(const QWidget* ablak)
 
 QRect AblakElhelyezes::MunkaTerulet() const
 {
-    return munkaTerulet_ ? *munkaTerulet_ : kepernyoMunkaTerulete(foablak_);
+    if (munkaTerulet_)
+        return *munkaTerulet_;
+    QRect r = kepernyoMunkaTerulete(foablak_);
+    // At a fractional scale a window's client area and each side of its
+    // frame are rounded to device pixels apart: the frame may come out a
+    // device pixel larger than its logical size says.
+    if (const qreal arany = foablak_->devicePixelRatioF(); arany != std::floor(arany))
+        r.adjust(0, 0, -1, -1);
+    return r;
 }
 
 void AblakElhelyezes::SetMunkaTerulet(std::optional<QRect> r) { munkaTerulet_ = r; }
