@@ -1484,18 +1484,24 @@ TEST_P(SorrendTest, TheWindowOpenedLastIsInFrontAndTheOthersKeepTheirOrder)
     ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("Beallitasok")); }));
 
     // A game without its database: the switch's boxes stand on the screen.
+    // Its confirmations are answered Yes, anything else (an offer to
+    // download) No.
     ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Foablak Játék")));
     std::optional<QPoint> pont;
     ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Magyar 6/45"))).has_value(); }, 5000));
     x_->Kattintas(*pont);
     QThread::msleep(500);
-    for (int i = 0; i < 6 && varj([&] { return Modalis().has_value(); }, 1500); ++i) {
+    std::optional<ProgramAblak> doboz;
+    for (int i = 0; i < 8 && varj([&] { return (doboz = Modalis()).has_value(); }, 1500); ++i) {
         EwmhSzabalyok("game switch's box");
-        if (!Kattint(QStringLiteral("FELIRAT Nem"))) {
+        if (!(doboz->Cim.contains(QStringLiteral("Jóváhagyás")) && Kattint(QStringLiteral("FELIRAT Igen"))) &&
+            !Kattint(QStringLiteral("FELIRAT Nem"))) {
             ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
         }
         QThread::msleep(300);
     }
+    EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("Foablak"))->Cim.contains(QStringLiteral("6/45")); }, 5000))
+        << "the game did not switch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, SorrendTest,
