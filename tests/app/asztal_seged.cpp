@@ -9,7 +9,10 @@
 // 5/90 (the same ones every time) into the folder's Dat before the start.
 //
 // Once the main window shows it prints "KESZ <pid>". Then it answers one
-// line on its standard input with one line on its standard output:
+// line on its standard input with one line (or a block ended by "VEGE") on
+// its standard output. Every place and rectangle it tells is in the X
+// server's pixels (what a click or a frame read from X uses), whatever
+// scale Qt draws the program at:
 //   ABLAKOK             the program's visible windows, one "ABLAK <object
 //                       name>|<X window>|<modal 0/1>|<title>" line each, then
 //                       "VEGE"
@@ -33,13 +36,30 @@
 //   SOROK <window>      "SOROK <n>": the rows of the table in that window
 //   GORGETO <window>    "GORGETO <min> <max> <page>": its widest horizontal
 //                       scroll bar that shows
+//   ARANY               "ARANY <ratio>": the main window's device pixel ratio
+//   KLIENS <window>     the client area of the window of that object name
+//   TEGLA <window> <name>  a widget of that object name in that window
+//   OSZLOP <window> <column>  that column of the table in that window: its
+//                       header and the part of it in sight
+//   GOMBOK <window>     every button in sight in that window (tool buttons
+//                       too), one "TEGLA ... <caption>" line each, then "VEGE"
+//   ESZKOZTAR           the main window's tool bar: "SAVJA x y w h <1 when
+//                       its second row is open>", then its buttons in sight as
+//                       GOMBOK, then "VEGE"
+//   BOVITES             the tool bar's extension button (the » that opens
+//                       its second row)
+//   MENTES <file>       saves the variation in that file, as Mentés does
+//                       after its file dialog: "MENTVE <1 or 0>"
 // A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
-// thing) or "NINCS" when it is not in sight.
+// thing), a rectangle "TEGLA <x> <y> <w> <h>", either "NINCS" when it is
+// not in sight.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,8 +68,10 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -67,6 +89,7 @@
 #include "tickets/number_lists.h"
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
+#include "variation/ui/filedialogs.h"
 
 namespace {
 
@@ -76,14 +99,53 @@ void sor(const QString& s)
     std::fflush(stdout);
 }
 
+// A point of the screen as Qt places it (its logical pixels) in the X
+// server's pixels: the screen keeps its origin, and the rest is scaled by
+// the device pixel ratio Qt draws the window at.
+QPointF eszkozPont(const QWidget* w, QPointF logikai)
+{
+    const QPointF origo = w->screen()->geometry().topLeft();
+    return origo + (logikai - origo) * w->devicePixelRatioF();
+}
+
+// A rectangle of the widget (its own coordinates) on the X server's screen.
+QRect eszkozTeglalap(const QWidget* w, const QRect& r)
+{
+    const QPointF a = eszkozPont(w, w->mapToGlobal(QPointF(r.topLeft())));
+    const QPointF b = eszkozPont(w, w->mapToGlobal(QPointF(r.topLeft()) + QPointF(r.width(), r.height())));
+    const QPoint fent(static_cast<int>(std::lround(a.x())), static_cast<int>(std::lround(a.y())));
+    const QPoint lent(static_cast<int>(std::lround(b.x())), static_cast<int>(std::lround(b.y())));
+    return QRect(fent, QSize(lent.x() - fent.x(), lent.y() - fent.y()));
+}
+
 void hol(const QWidget* w, const QRect& r)
 {
     if (!w || !w->isVisible() || r.isEmpty()) {
         sor(QStringLiteral("NINCS"));
         return;
     }
-    const QPoint p = w->mapToGlobal(r.center());
-    sor(QStringLiteral("HOL %1 %2").arg(p.x()).arg(p.y()));
+    const QPointF p = eszkozPont(w, w->mapToGlobal(QPointF(r.topLeft()) + QPointF(r.width(), r.height()) / 2));
+    sor(QStringLiteral("HOL %1 %2").arg(std::lround(p.x())).arg(std::lround(p.y())));
+}
+
+QString teglalapSzoveg(const QWidget* w, const QRect& r)
+{
+    const QRect e = eszkozTeglalap(w, r);
+    return QStringLiteral("TEGLA %1 %2 %3 %4").arg(e.x()).arg(e.y()).arg(e.width()).arg(e.height());
+}
+
+void tegla(const QWidget* w, const QRect& r)
+{
+    sor(!w || !w->isVisible() || r.isEmpty() ? QStringLiteral("NINCS") : teglalapSzoveg(w, r));
+}
+
+// The buttons in sight in the widget, one line each.
+void gombok(const QWidget* w)
+{
+    for (const QAbstractButton* b : w ? w->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+        if (b->isVisible() && b->objectName() != QStringLiteral("qt_toolbar_ext_button"))
+            sor(teglalapSzoveg(b, b->rect()) + u' ' + b->text().remove(u'&'));
+    sor(QStringLiteral("VEGE"));
 }
 
 void hol(const QWidget* w) { hol(w, w ? w->rect() : QRect()); }
@@ -147,8 +209,8 @@ void valasz(const QString& keres)
             also = std::max(also, f->menuBar()->mapToGlobal(QPoint(0, f->menuBar()->height())).y());
         if (QToolBar* t = f->EszkoztarSav(); t && t->isVisible())
             also = std::max(also, t->mapToGlobal(QPoint(0, t->height())).y());
-        const QPoint bal = f->mapToGlobal(QPoint(0, 0));
-        sor(QStringLiteral("SAV %1 %2 %3 %4").arg(bal.x()).arg(bal.y()).arg(f->width()).arg(also - bal.y()));
+        const QRect sav = eszkozTeglalap(f, QRect(0, 0, f->width(), also - f->mapToGlobal(QPoint(0, 0)).y()));
+        sor(QStringLiteral("SAV %1 %2 %3 %4").arg(sav.x()).arg(sav.y()).arg(sav.width()).arg(sav.height()));
     } else if (utasitas == QStringLiteral("GOMB") && f) {
         QAction* a = parancs(arg);
         hol(a && f->EszkoztarSav() ? f->EszkoztarSav()->widgetForAction(a) : nullptr);
@@ -259,6 +321,42 @@ void valasz(const QString& keres)
                     .arg(legszelesebb->pageStep()));
         else
             sor(QStringLiteral("GORGETO 0 0 0"));
+    } else if (utasitas == QStringLiteral("ARANY") && f) {
+        sor(QStringLiteral("ARANY %1").arg(f->devicePixelRatioF()));
+    } else if (utasitas == QStringLiteral("KLIENS")) {
+        QWidget* w = ablak(arg);
+        tegla(w, w ? w->rect() : QRect());
+    } else if (utasitas == QStringLiteral("TEGLA")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        QWidget* e = w ? w->findChild<QWidget*>(arg.section(u' ', 1, 1)) : nullptr;
+        tegla(e, e ? e->rect() : QRect());
+    } else if (utasitas == QStringLiteral("OSZLOP")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        QTableView* t = w ? w->findChild<QTableView*>() : nullptr;
+        const int o = arg.section(u' ', 1, 1).toInt();
+        QRect r;
+        if (t && t->model() && o < t->model()->columnCount() && !t->isColumnHidden(o)) {
+            // The column's cells in sight, with its header above them.
+            const int x = t->columnViewportPosition(o);
+            r = QRect(x, 0, t->columnWidth(o), t->viewport()->height()).intersected(t->viewport()->rect());
+            r.translate(t->viewport()->mapTo(t, QPoint(0, 0)));
+            if (t->horizontalHeader()->isVisible())
+                r.setTop(t->horizontalHeader()->mapTo(t, QPoint(0, 0)).y());
+        }
+        tegla(t, r);
+    } else if (utasitas == QStringLiteral("GOMBOK")) {
+        gombok(ablak(arg));
+    } else if (utasitas == QStringLiteral("ESZKOZTAR") && f && f->EszkoztarSav()) {
+        QToolBar* t = f->EszkoztarSav();
+        const auto* b = t->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        sor(QStringLiteral("SAVJA") + teglalapSzoveg(t, t->rect()).mid(5) +
+            QStringLiteral(" %1").arg(b && b->isVisible() && b->isChecked() ? 1 : 0));
+        gombok(t);
+    } else if (utasitas == QStringLiteral("BOVITES") && f && f->EszkoztarSav()) {
+        hol(f->EszkoztarSav()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")));
+    } else if (utasitas == QStringLiteral("MENTES") && f) {
+        auto* d = f->findChild<TAllomanyDialogusok*>();
+        sor(QStringLiteral("MENTVE %1").arg(d && d->VariacioMentese(arg) ? 1 : 0));
     } else {
         sor(QStringLiteral("NINCS"));
     }

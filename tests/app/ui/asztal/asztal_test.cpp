@@ -1,9 +1,11 @@
 // The program's windows on a desktop with a window manager: an X server of
-// the test's own (Xvfb), openbox on it, and the program body in a process
-// of its own (kavarex_asztal_seged), worked with the X server's mouse and
-// keyboard as a user works it. What the tests read is what the window
-// manager made of the windows: their stacking order, their states and
-// their frames.
+// the test's own (Xvfb), a window manager on it (openbox, xfwm4 or
+// metacity), and the program body in a process of its own
+// (kavarex_asztal_seged), worked with the X server's mouse and keyboard as
+// a user works it. What the tests read is what the window manager made of
+// the windows: their stacking order, their states and their frames. Some
+// screens are scaled as a desktop scales them (an Xft.dpi resource, or
+// QT_SCALE_FACTOR): the helper tells every place in the X server's pixels.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -29,29 +31,78 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// The window manager: a plain, standards-following one; one that frames
+// dialogs with borders of their own and maximises a main window as large as
+// the screen; one that keeps a newly mapped window from taking the focus
+// (and the front) unless the user asked for it.
+enum class Ablakkezelo { Openbox, Xfwm4, Metacity };
+
 struct Kepernyo {
     int Meret;  // text size
     int Szel, Mag;
-    // The window manager: a plain, standards-following one, or one that
-    // frames dialogs with borders of their own and maximises a main window
-    // as large as the screen.
-    bool Xfwm = false;
+    Ablakkezelo Kezelo = Ablakkezelo::Openbox;
+    // A scaled screen: the desktop's Xft.dpi resource (144 for 150%), or
+    // Qt's own scale factor from the environment.
+    int Dpi = 0;
+    int Skala = 0;
+
+    double Arany() const { return Skala ? Skala : Dpi ? Dpi / 96.0 : 1.0; }
 };
+
+const char* kezeloNeve(Ablakkezelo a)
+{
+    switch (a) {
+    case Ablakkezelo::Openbox: return "openbox";
+    case Ablakkezelo::Xfwm4: return "xfwm4";
+    case Ablakkezelo::Metacity: return "metacity";
+    }
+    return "";
+}
 
 void PrintTo(const Kepernyo& k, std::ostream* os)
 {
-    *os << "size " << k.Meret << " on " << k.Szel << "x" << k.Mag << (k.Xfwm ? " under xfwm4" : " under openbox");
+    *os << "size " << k.Meret << " on " << k.Szel << "x" << k.Mag << " under " << kezeloNeve(k.Kezelo);
+    if (k.Dpi)
+        *os << ", Xft.dpi " << k.Dpi;
+    if (k.Skala)
+        *os << ", QT_SCALE_FACTOR " << k.Skala;
 }
 
 std::string nev(const ::testing::TestParamInfo<Kepernyo>& i)
 {
-    return "Meret" + std::to_string(i.param.Meret) + "_" + std::to_string(i.param.Szel) + "x" +
-           std::to_string(i.param.Mag) + (i.param.Xfwm ? "_xfwm4" : "");
+    const Kepernyo& k = i.param;
+    std::string n = "Meret" + std::to_string(k.Meret) + "_" + std::to_string(k.Szel) + "x" + std::to_string(k.Mag);
+    if (k.Kezelo != Ablakkezelo::Openbox)
+        n += std::string("_") + kezeloNeve(k.Kezelo);
+    if (k.Dpi)
+        n += "_dpi" + std::to_string(k.Dpi);
+    if (k.Skala)
+        n += "_skala" + std::to_string(k.Skala);
+    return n;
 }
+
+std::string teglalap(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+}  // namespace
+
+// How a failed comparison shows a frame.
+QT_BEGIN_NAMESPACE
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << teglalap(r);
+}
+QT_END_NAMESPACE
+
+namespace {
 
 // Waits until the condition holds; false when it did not in time.
 bool varj(const std::function<bool()>& feltetel, int ms = 15000)
@@ -122,11 +173,104 @@ public:
         return ertek;
     }
 
-    // The managed windows, bottom first.
-    std::vector<xcb_window_t> Sorrend()
+    // The managed windows, bottom first, as the window manager says.
+    std::vector<xcb_window_t> EwmhSorrend()
     {
         const std::vector<uint32_t> t = Tulajdonsag(gyoker_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
         return {t.begin(), t.end()};
+    }
+
+    // The managed windows, bottom first, as the server stacks them: the
+    // order of their frames under the root window. Some window managers
+    // update their own list late or out of order.
+    std::vector<xcb_window_t> Sorrend()
+    {
+        const std::vector<xcb_window_t> keretek = Gyerekek(gyoker_);
+        std::vector<std::pair<std::size_t, xcb_window_t>> v;
+        for (uint32_t w : Tulajdonsag(gyoker_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+            const auto i = std::find(keretek.begin(), keretek.end(), KeretAblak(w));
+            if (i != keretek.end())
+                v.emplace_back(static_cast<std::size_t>(i - keretek.begin()), w);
+        }
+        std::sort(v.begin(), v.end());
+        std::vector<xcb_window_t> s;
+        for (const auto& [i, w] : v)
+            s.push_back(w);
+        return s;
+    }
+
+    // The window's ancestor right under the root: the frame the window
+    // manager put it in (or the window itself, unframed).
+    xcb_window_t KeretAblak(xcb_window_t w)
+    {
+        for (int melyseg = 0; melyseg < 16; ++melyseg) {
+            xcb_query_tree_reply_t* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+            if (!r)
+                return w;
+            const xcb_window_t szulo = r->parent;
+            std::free(r);
+            if (szulo == gyoker_ || szulo == XCB_WINDOW_NONE)
+                return w;
+            w = szulo;
+        }
+        return w;
+    }
+
+    // Shown: mapped, and so are the windows it lies in.
+    bool Lathato(xcb_window_t w)
+    {
+        xcb_get_window_attributes_reply_t* r =
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+        const bool igen = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+        return igen;
+    }
+
+    // The time of the user's last action in the window as its program told
+    // the window manager (on the window named for it, where there is one);
+    // none when the program told none.
+    std::optional<uint32_t> FelhasznaloIdo(xcb_window_t w)
+    {
+        const std::vector<uint32_t> idoAblak = Tulajdonsag(w, "_NET_WM_USER_TIME_WINDOW", XCB_ATOM_WINDOW);
+        const std::vector<uint32_t> t =
+            Tulajdonsag(idoAblak.empty() ? w : idoAblak.front(), "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL);
+        if (t.empty())
+            return std::nullopt;
+        return t.front();
+    }
+
+    // From now on the server tells this connection of every window a
+    // program hides (withdraws: its program tells the root window so).
+    void ElrejtesFigyeles()
+    {
+        const uint32_t maszk[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+        xcb_change_window_attributes(c_, gyoker_, XCB_CW_EVENT_MASK, maszk);
+        xcb_flush(c_);
+    }
+
+    // How often the window was hidden since the last call.
+    int Elrejtesek(xcb_window_t w)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+                ++elrejtve_[reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window];
+            std::free(e);
+        }
+        return std::exchange(elrejtve_[w], 0);
+    }
+
+    // Minimised as its title bar's button does it.
+    void Ikonizalas(xcb_window_t w)
+    {
+        Kerelem(w, "WM_CHANGE_STATE", {3});  // IconicState
+    }
+
+    bool Ikonizalt(xcb_window_t w)
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        const std::vector<uint32_t> wm = Tulajdonsag(w, "WM_STATE", Atom("WM_STATE"));
+        return std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_HIDDEN")) != t.end() ||
+               (!wm.empty() && wm.front() == 3);
     }
 
     bool Felul(xcb_window_t w)
@@ -270,7 +414,40 @@ public:
         QThread::msleep(100);
     }
 
+    // The screen in the server's pixels.
+    QRect KepernyoTeglalap()
+    {
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        return QRect(0, 0, s->width_in_pixels, s->height_in_pixels);
+    }
+
+    // The client area of the window in screen coordinates.
+    QRect Kliens(xcb_window_t w)
+    {
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
+        xcb_translate_coordinates_reply_t* t =
+            xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, gyoker_, 0, 0), nullptr);
+        QRect r;
+        if (g && t)
+            r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return r;
+    }
+
 private:
+    std::vector<xcb_window_t> Gyerekek(xcb_window_t w)
+    {
+        std::vector<xcb_window_t> v;
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+        if (r) {
+            const xcb_window_t* g = xcb_query_tree_children(r);
+            v.assign(g, g + xcb_query_tree_children_length(r));
+        }
+        std::free(r);
+        return v;
+    }
+
     // A request to the window manager about the window.
     void Kerelem(xcb_window_t w, const char* tipus, std::initializer_list<uint32_t> adatok)
     {
@@ -289,6 +466,7 @@ private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t gyoker_ = 0;
     std::map<std::string, xcb_atom_t> atomok_;
+    std::map<xcb_window_t, int> elrejtve_;
 };
 
 class AsztalTest : public ::testing::TestWithParam<Kepernyo> {
@@ -297,11 +475,12 @@ protected:
     {
         const Kepernyo k = GetParam();
         ASSERT_TRUE(mappa_.isValid());
-        // An X server of its own, on a free display.
+        // An X server of its own, on a free display. It keeps what was set
+        // on it (the desktop's resources) when a client leaves.
         xvfb_.setProgram(QStringLiteral("Xvfb"));
         xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(k.Szel).arg(k.Mag),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
         xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
         xvfb_.start();
         ASSERT_TRUE(xvfb_.waitForStarted(10000)) << "Xvfb";
@@ -314,41 +493,104 @@ protected:
         kijelzo_ = ":" + szam.trimmed();
         x_ = std::make_unique<XSzerver>(kijelzo_);
         ASSERT_TRUE(x_->Rendben());
+        x_->ElrejtesFigyeles();
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kijelzo_));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mappa_.filePath(QStringLiteral("run")));
+        // No accessibility bus to start, and the desktop settings the window
+        // managers read are their defaults, kept in memory.
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         QDir().mkpath(mappa_.filePath(QStringLiteral("run")));
         QFile::setPermissions(mappa_.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+        if (k.Dpi) {
+            // The desktop's font resolution, as a settings daemon or
+            // ~/.Xresources sets it, before any program starts.
+            QProcess xrdb;
+            xrdb.setProcessEnvironment(env);
+            xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-merge")});
+            ASSERT_TRUE(xrdb.waitForStarted(10000)) << "xrdb";
+            xrdb.write(QStringLiteral("Xft.dpi: %1\n").arg(k.Dpi).toLatin1());
+            xrdb.closeWriteChannel();
+            ASSERT_TRUE(xrdb.waitForFinished(10000));
+            ASSERT_EQ(xrdb.exitCode(), 0) << xrdb.readAllStandardError().constData();
+        }
+
         ablakkezelo_.setProcessEnvironment(env);
-        if (k.Xfwm)
+        switch (k.Kezelo) {
+        case Ablakkezelo::Openbox: ablakkezelo_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}); break;
+        case Ablakkezelo::Xfwm4:
             // Its settings come over a session bus of its own.
             ablakkezelo_.start(QStringLiteral("dbus-run-session"),
                                {QStringLiteral("--"), QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")});
-        else
-            ablakkezelo_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            break;
+        case Ablakkezelo::Metacity:
+            ablakkezelo_.start(QStringLiteral("dbus-run-session"),
+                               {QStringLiteral("--"), QStringLiteral("metacity"), QStringLiteral("--no-composite"),
+                                QStringLiteral("--sm-disable")});
+            break;
+        }
         ASSERT_TRUE(ablakkezelo_.waitForStarted(10000)) << "the window manager";
         ASSERT_TRUE(varj([&] { return x_->AblakkezeloFut(); })) << "the window manager did not take the screen";
 
         // The program in a folder of its own, with its help and 600 draws
         // of the Hungarian 5/90.
-        const QString konyvtar = mappa_.filePath(QStringLiteral("kavarex"));
-        QDir().mkpath(konyvtar + QStringLiteral("/Help"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_SUGO), konyvtar + QStringLiteral("/Help/kavarex.html")));
-        env.insert(QStringLiteral("KAVAREX_SEGED_KONYVTAR"), konyvtar);
+        konyvtar_ = mappa_.filePath(QStringLiteral("kavarex"));
+        QDir().mkpath(konyvtar_ + QStringLiteral("/Help"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_SUGO), konyvtar_ + QStringLiteral("/Help/kavarex.html")));
+        env.insert(QStringLiteral("KAVAREX_SEGED_KONYVTAR"), konyvtar_);
         env.insert(QStringLiteral("KAVAREX_SEGED_HUZASOK"), QStringLiteral("600"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (k.Skala)
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(k.Skala));
         program_.setProcessEnvironment(env);
+        ASSERT_NO_FATAL_FAILURE(Inditas());
+    }
+
+    // The program started, its tips of the start answered, and the scale it
+    // draws at as the screen asks.
+    // Without arguments it starts as its restart starts it, at the
+    // screen's text size; a plain start takes the size it last had.
+    void Inditas(const std::optional<QStringList>& argumentumok = std::nullopt)
+    {
         program_.setProcessChannelMode(QProcess::SeparateChannels);
-        program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED), {QStringLiteral("-r"), QString::number(k.Meret)});
+        program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED),
+                       argumentumok.value_or(QStringList{QStringLiteral("-r"), QString::number(GetParam().Meret)}));
         ASSERT_TRUE(program_.waitForStarted(10000));
         ASSERT_TRUE(varj([&] { return sor().startsWith("KESZ"); }, 30000)) << "the program did not start";
+        const QList<QByteArray> arany = Kerdes(QStringLiteral("ARANY")).split(' ');
+        ASSERT_EQ(arany.size(), 2);
+        ASSERT_NEAR(arany[1].toDouble(), GetParam().Arany(), 0.01) << "the program does not draw at the screen's scale";
+        // The places the program tells are the server's: its main window's
+        // client area is where the server has it (to a pixel the scaling
+        // rounds).
+        const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+        ASSERT_TRUE(fo);
+        const QList<QByteArray> k = Kerdes(QStringLiteral("KLIENS Foablak")).split(' ');
+        ASSERT_EQ(k.size(), 5);
+        const QRect kliens = x_->Kliens(fo->Id);
+        EXPECT_LE(std::abs(k[1].toInt() - kliens.x()) + std::abs(k[2].toInt() - kliens.y()), 2)
+            << "the program tells " << k[1].toInt() << "," << k[2].toInt() << ", the server has "
+            << teglalap(kliens);
         // The tips of the first start.
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    }
+
+    // The program ends as a test's end ends it (without its questions).
+    void Leallitas()
+    {
+        program_.closeWriteChannel();
+        if (!program_.waitForFinished(5000))
+            program_.kill();
+        program_.waitForFinished(2000);
     }
 
     void TearDown() override
@@ -357,28 +599,34 @@ protected:
         if (HasFailure() && program_.state() == QProcess::Running) {
             std::fprintf(stderr, "--- the program's windows, bottom first:\n");
             const std::vector<xcb_window_t> sorrend = x_ ? x_->Sorrend() : std::vector<xcb_window_t>{};
-            for (const ProgramAblak& a : Ablakok()) {
+            const std::vector<xcb_window_t> ewmh = x_ ? x_->EwmhSorrend() : std::vector<xcb_window_t>{};
+            std::vector<ProgramAblak> ablakok = Ablakok();
+            std::sort(ablakok.begin(), ablakok.end(), [&](const ProgramAblak& a, const ProgramAblak& b) {
+                return std::find(sorrend.begin(), sorrend.end(), a.Id) < std::find(sorrend.begin(), sorrend.end(), b.Id);
+            });
+            for (const ProgramAblak& a : ablakok) {
                 const QRect k = x_ ? x_->Keret(a.Id) : QRect();
-                std::fprintf(stderr, "%s (%s)%s at %d,%d %dx%d, stacked %d\n", qPrintable(a.Nev), qPrintable(a.Cim),
-                             a.Modalis ? " modal" : "", k.x(), k.y(), k.width(), k.height(),
-                             static_cast<int>(std::find(sorrend.begin(), sorrend.end(), a.Id) - sorrend.begin()));
+                std::fprintf(stderr, "%s (%s)%s at %d,%d %dx%d, stacked %d (by the window manager's list %d)\n",
+                             qPrintable(a.Nev), qPrintable(a.Cim), a.Modalis ? " modal" : "", k.x(), k.y(), k.width(),
+                             k.height(),
+                             static_cast<int>(std::find(sorrend.begin(), sorrend.end(), a.Id) - sorrend.begin()),
+                             static_cast<int>(std::find(ewmh.begin(), ewmh.end(), a.Id) - ewmh.begin()));
             }
         }
         if (HasFailure())
             std::fprintf(stderr, "--- the program's own output:\n%s\n",
                          program_.readAllStandardError().right(200000).constData());
-        if (program_.state() != QProcess::NotRunning) {
-            program_.closeWriteChannel();
-            if (!program_.waitForFinished(5000))
-                program_.kill();
-            program_.waitForFinished(2000);
-        }
+        if (program_.state() != QProcess::NotRunning)
+            Leallitas();
         x_.reset();
-        for (QProcess* p : {&ablakkezelo_, &xvfb_}) {
+        // The server first: the window manager ends with its display, and
+        // the session bus started for it ends with it.
+        for (QProcess* p : {&xvfb_, &ablakkezelo_}) {
             if (p->state() == QProcess::NotRunning)
                 continue;
-            p->terminate();
-            if (!p->waitForFinished(3000))
+            if (p == &xvfb_)
+                p->terminate();
+            if (!p->waitForFinished(5000))
                 p->kill();
             p->waitForFinished(2000);
         }
@@ -622,9 +870,306 @@ protected:
         ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     }
 
+    // Where the program says a rectangle is on the screen.
+    std::optional<QRect> Tegla(const QString& k)
+    {
+        return teglaSor(Kerdes(k));
+    }
+
+    static std::optional<QRect> teglaSor(const QByteArray& s)
+    {
+        const QList<QByteArray> r = s.split(' ');
+        if (r.size() < 5 || (r[0] != "TEGLA" && r[0] != "SAVJA"))
+            return std::nullopt;
+        return QRect(r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt());
+    }
+
+    // The buttons the program lists (GOMBOK, ESZKOZTAR): each with its
+    // caption. A first line that is no button's (the tool bar's own) goes
+    // to `elso`.
+    std::vector<std::pair<QRect, std::string>> Gombok(const QString& k, QByteArray* elso = nullptr)
+    {
+        program_.write((k + u'\n').toUtf8());
+        program_.waitForBytesWritten(2000);
+        std::vector<std::pair<QRect, std::string>> v;
+        for (QByteArray s = sor(); !s.isEmpty() && s != "VEGE"; s = sor()) {
+            if (!s.startsWith("TEGLA ")) {
+                if (elso)
+                    *elso = s;
+                continue;
+            }
+            if (const std::optional<QRect> r = teglaSor(s))
+                v.emplace_back(*r, s.split(' ').mid(5).join(' ').toStdString());
+        }
+        return v;
+    }
+
+    static std::string nevVel(const ProgramAblak& a)
+    {
+        return (a.Nev.isEmpty() ? a.Cim.trimmed() : a.Nev + QStringLiteral(" (") + a.Cim.trimmed() + u')')
+            .toStdString();
+    }
+
+    // The program's windows, bottom first, as the server stacks them.
+    std::vector<ProgramAblak> Rend()
+    {
+        const std::vector<ProgramAblak> ablakok = Ablakok();
+        std::vector<ProgramAblak> v;
+        for (xcb_window_t w : x_->Sorrend())
+            for (const ProgramAblak& a : ablakok)
+                if (a.Id == w)
+                    v.push_back(a);
+        return v;
+    }
+
+    static std::string nevek(const std::vector<ProgramAblak>& v)
+    {
+        std::string s;
+        for (const ProgramAblak& a : v)
+            s += (s.empty() ? "" : ", ") + (a.Nev.isEmpty() ? a.Cim.trimmed() : a.Nev).toStdString();
+        return s;
+    }
+
+    // The frames of the program's windows (by object name, boxes left out)
+    // once the window manager and the program have left them alone for two
+    // seconds: the program checks a frame it asked for up to three seconds
+    // after it asked.
+    std::map<QString, QRect> Keretek()
+    {
+        std::map<QString, QRect> m;
+        for (const ProgramAblak& a : Ablakok())
+            if (!a.Nev.isEmpty() && !a.Modalis)
+                m[a.Nev] = x_->Keret(a.Id);
+        return m;
+    }
+
+    std::map<QString, QRect> AllandoKeretek(int ms = 10000)
+    {
+        std::map<QString, QRect> elozo = Keretek();
+        QElapsedTimer t, csend;
+        t.start();
+        csend.start();
+        while (t.elapsed() < ms && csend.elapsed() < 2000) {
+            QThread::msleep(100);
+            std::map<QString, QRect> most = Keretek();
+            if (most != elozo) {
+                elozo = std::move(most);
+                csend.restart();
+            }
+        }
+        return elozo;
+    }
+
+    // The program's windows stacked over the window (by the server's order)
+    // whose frames lie over part of the rectangle, one line each.
+    std::vector<std::string> Takarok(const ProgramAblak& alatta, const QRect& r)
+    {
+        const std::vector<ProgramAblak> rend = Rend();
+        std::vector<std::string> v;
+        bool felette = false;
+        for (const ProgramAblak& a : rend) {
+            if (felette && x_->Lathato(a.Id) && x_->Keret(a.Id).intersects(r))
+                v.push_back(nevVel(a) + " at " + teglalap(x_->Keret(a.Id)));
+            felette = felette || a.Id == alatta.Id;
+        }
+        return v;
+    }
+
+    // A part of a window the user must reach: whole on the screen, and no
+    // other window of the program over it.
+    void Szabad(const ProgramAblak& ablak, const QRect& r, const std::string& mi)
+    {
+        EXPECT_TRUE(x_->KepernyoTeglalap().contains(r)) << mi << " runs off the screen: " << teglalap(r);
+        for (const std::string& t : Takarok(ablak, r))
+            ADD_FAILURE() << mi << " (" << teglalap(r) << ") lies under " << t;
+    }
+
+    // What a window manager reads from the windows: no shown window tells
+    // it a user time of 0 (the time that marks a window the user did not
+    // ask for), and every box stands wholly on the screen.
+    std::vector<std::string> EwmhSertesek()
+    {
+        std::vector<std::string> v;
+        for (const ProgramAblak& a : Ablakok()) {
+            if (!x_->Lathato(a.Id))
+                continue;
+            if (x_->FelhasznaloIdo(a.Id) == std::optional<uint32_t>(0))
+                v.push_back(nevVel(a) + " carries _NET_WM_USER_TIME 0");
+            const QRect k = x_->Keret(a.Id);
+            if (a.Modalis && !x_->KepernyoTeglalap().contains(k))
+                v.push_back(nevVel(a) + " runs off the screen: " + teglalap(k));
+        }
+        return v;
+    }
+
+    void EwmhSzabalyok(const char* hol)
+    {
+        SCOPED_TRACE(hol);
+        std::vector<std::string> v;
+        varj([&] { return (v = EwmhSertesek()).empty(); }, 2000);
+        for (const std::string& s : v)
+            ADD_FAILURE() << s;
+    }
+
+    // After a click in the window `kattintott` (which the click raised)
+    // opened the windows `ujak`: they come in front of the program's other
+    // windows, and those keep the order they had behind them.
+    void ElolAzUj(const std::vector<ProgramAblak>& elotte, const QString& kattintott, const QStringList& ujak,
+                  const char* hol)
+    {
+        std::vector<QString> vart;
+        for (const ProgramAblak& a : elotte)
+            if (a.Nev != kattintott && !ujak.contains(a.Nev) && !a.Modalis)
+                vart.push_back(a.Nev);
+        if (kattintott != QStringLiteral("Foablak") &&
+            std::any_of(elotte.begin(), elotte.end(), [&](const ProgramAblak& a) { return a.Nev == kattintott; }))
+            vart.push_back(kattintott);
+        std::vector<ProgramAblak> most;
+        const bool rendben = varj([&] {
+            most = Rend();
+            if (most.size() < static_cast<std::size_t>(ujak.size()))
+                return false;
+            for (std::size_t i = most.size() - static_cast<std::size_t>(ujak.size()); i < most.size(); ++i)
+                if (!ujak.contains(most[i].Nev))
+                    return false;
+            std::vector<QString> regiek;
+            for (const ProgramAblak& a : most)
+                if (std::find(vart.begin(), vart.end(), a.Nev) != vart.end())
+                    regiek.push_back(a.Nev);
+            std::vector<QString> maradt;
+            for (const QString& n : vart)
+                if (std::find(regiek.begin(), regiek.end(), n) != regiek.end())
+                    maradt.push_back(n);
+            return regiek == maradt;
+        }, 5000);
+        EXPECT_TRUE(rendben) << hol << ": " << ujak.join(u',').toStdString()
+                             << " opened last; bottom first, the windows were " << nevek(elotte) << ", now they are "
+                             << nevek(most) << " (the window manager's own list: " << nevek(EwmhRend()) << ")";
+    }
+
+    std::vector<ProgramAblak> EwmhRend()
+    {
+        const std::vector<ProgramAblak> ablakok = Ablakok();
+        std::vector<ProgramAblak> v;
+        for (xcb_window_t w : x_->EwmhSorrend())
+            for (const ProgramAblak& a : ablakok)
+                if (a.Id == w)
+                    v.push_back(a);
+        return v;
+    }
+
+    // Answers the boxes until the window of that object name is the modal
+    // one; false when it did not come.
+    bool ModalisigValaszol(const QString& n)
+    {
+        for (int i = 0; i < 20; ++i) {
+            std::optional<ProgramAblak> m;
+            if (!varj([&] { return (m = Modalis()).has_value(); }, 5000))
+                return false;
+            if (m->Nev == n)
+                return true;
+            if (!Kattint(QStringLiteral("FELIRAT Nem")) && !Kattint(QStringLiteral("FELIRAT OK")))
+                return false;
+            QThread::msleep(300);
+        }
+        return false;
+    }
+
+    // The text typed on the server's keyboard (lower-case letters, digits
+    // and dots), then Enter.
+    void Gepeles(const std::string& szoveg)
+    {
+        for (char c : szoveg)
+            ASSERT_NO_FATAL_FAILURE(x_->Billentyu(static_cast<uint32_t>(static_cast<unsigned char>(c))));
+        ASSERT_NO_FATAL_FAILURE(x_->Billentyu(0xff0d));  // Return
+    }
+
+    // The main road: a run from the conditions, its list, the information
+    // and the statistics of the variation, its test, the settings and the
+    // deletion's question. Each window the user opens comes in front of the
+    // program's other windows, and a question in front of the window that
+    // asked.
+    void FoUt()
+    {
+        ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+        AsztalSzabalyok("start");
+
+        Parancs(QStringLiteral("Listzs1"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+        EXPECT_TRUE(ElolLesz(QStringLiteral("Feltetelek"))) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("conditions");
+
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Feltetelek Variáció")));
+        ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); })) << "no run";
+        EXPECT_TRUE(ElolLesz(QStringLiteral("Bontas"))) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("run");
+        // A tip may follow the run's end.
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Bontas Lista")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
+
+        Parancs(QStringLiteral("InfoGomb"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
+        EXPECT_TRUE(ElolLesz(QStringLiteral("Info"))) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("information");
+
+        // The statistics of the variation: a tip or a size warning comes in
+        // front of the statistics window, which itself comes in front of the
+        // rest once they are answered.
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
+        const std::optional<ProgramAblak> stat = Megjelenik(QStringLiteral("Statisztika"));
+        ASSERT_TRUE(stat);
+        QThread::msleep(300);
+        for (int i = 0; i < 5; ++i) {
+            const std::optional<ProgramAblak> doboz = Modalis();
+            if (!doboz)
+                break;
+            EXPECT_TRUE(varj([&] { return Helye(doboz->Id) > Helye(stat->Id); }, 5000))
+                << doboz->Cim.toStdString() << " lies under the statistics window";
+            EXPECT_TRUE(ElolLesz(doboz->Nev)) << LegfelsoNeve().toStdString();
+            AsztalSzabalyok("statistics' box");
+            if (!Kattint(QStringLiteral("FELIRAT Nem"))) {
+                ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
+            }
+            QThread::msleep(300);
+        }
+        EXPECT_TRUE(ElolLesz(QStringLiteral("Statisztika"))) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("statistics");
+
+        Parancs(QStringLiteral("eszt1"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("BontTeszt")));
+        EXPECT_TRUE(ElolLesz(QStringLiteral("BontTeszt"))) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("test");
+        // Its Kilépés comes on once the test has run.
+        ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA BontTeszt Kilépés")).has_value(); }));
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BontTeszt Kilépés")));
+
+        Parancs(QStringLiteral("BELLTSOK1"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("Beallitasok")));
+        EXPECT_TRUE(ElolLesz(QStringLiteral("Beallitasok"))) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("settings");
+        x_->Billentyu(0xff1b);  // Escape
+        ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("Beallitasok")); }));
+
+        // The variation's deletion asked with the statistics window open: the
+        // question stands in front of every window, and No keeps the variation.
+        ASSERT_TRUE(Ablak(QStringLiteral("Statisztika")));
+        Parancs(QStringLiteral("rls2"));
+        std::optional<ProgramAblak> kerdes;
+        ASSERT_TRUE(varj([&] { return (kerdes = Modalis()).has_value(); })) << "no question";
+        EXPECT_TRUE(ElolLesz(kerdes->Nev)) << LegfelsoNeve().toStdString();
+        AsztalSzabalyok("deletion's question");
+        ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT Nem")));
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        EXPECT_TRUE(Ablak(QStringLiteral("BontLista")));
+    }
+
     QTemporaryDir mappa_;
     QProcess xvfb_, ablakkezelo_, program_;
     QByteArray kijelzo_;
+    QString konyvtar_;
     std::unique_ptr<XSzerver> x_;
 };
 
@@ -632,79 +1177,7 @@ protected:
 // program's other windows, and a question in front of the window that asked.
 TEST_P(AsztalTest, EachWindowOpenedComesInFrontOfTheOthers)
 {
-    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    AsztalSzabalyok("start");
-
-    Parancs(QStringLiteral("Listzs1"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
-    EXPECT_TRUE(ElolLesz(QStringLiteral("Feltetelek"))) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("conditions");
-
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Feltetelek Variáció")));
-    ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); })) << "no run";
-    EXPECT_TRUE(ElolLesz(QStringLiteral("Bontas"))) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("run");
-    // A tip may follow the run's end.
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Bontas Lista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
-
-    Parancs(QStringLiteral("InfoGomb"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
-    EXPECT_TRUE(ElolLesz(QStringLiteral("Info"))) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("information");
-
-    // The statistics of the variation: a tip or a size warning comes in
-    // front of the statistics window, which itself comes in front of the
-    // rest once they are answered.
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
-    const std::optional<ProgramAblak> stat = Megjelenik(QStringLiteral("Statisztika"));
-    ASSERT_TRUE(stat);
-    QThread::msleep(300);
-    for (int i = 0; i < 5; ++i) {
-        const std::optional<ProgramAblak> doboz = Modalis();
-        if (!doboz)
-            break;
-        EXPECT_TRUE(varj([&] { return Helye(doboz->Id) > Helye(stat->Id); }, 5000))
-            << doboz->Cim.toStdString() << " lies under the statistics window";
-        EXPECT_TRUE(ElolLesz(doboz->Nev)) << LegfelsoNeve().toStdString();
-        AsztalSzabalyok("statistics' box");
-        if (!Kattint(QStringLiteral("FELIRAT Nem"))) {
-            ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
-        }
-        QThread::msleep(300);
-    }
-    EXPECT_TRUE(ElolLesz(QStringLiteral("Statisztika"))) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("statistics");
-
-    Parancs(QStringLiteral("eszt1"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BontTeszt")));
-    EXPECT_TRUE(ElolLesz(QStringLiteral("BontTeszt"))) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("test");
-    // Its Kilépés comes on once the test has run.
-    ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA BontTeszt Kilépés")).has_value(); }));
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BontTeszt Kilépés")));
-
-    Parancs(QStringLiteral("BELLTSOK1"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Beallitasok")));
-    EXPECT_TRUE(ElolLesz(QStringLiteral("Beallitasok"))) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("settings");
-    x_->Billentyu(0xff1b);  // Escape
-    ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("Beallitasok")); }));
-
-    // The variation's deletion asked with the statistics window open: the
-    // question stands in front of every window, and No keeps the variation.
-    ASSERT_TRUE(Ablak(QStringLiteral("Statisztika")));
-    Parancs(QStringLiteral("rls2"));
-    std::optional<ProgramAblak> kerdes;
-    ASSERT_TRUE(varj([&] { return (kerdes = Modalis()).has_value(); })) << "no question";
-    EXPECT_TRUE(ElolLesz(kerdes->Nev)) << LegfelsoNeve().toStdString();
-    AsztalSzabalyok("deletion's question");
-    ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT Nem")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    EXPECT_TRUE(Ablak(QStringLiteral("BontLista")));
+    FoUt();
 }
 
 // Another program's window, activated, is in front of every window of this
@@ -805,8 +1278,8 @@ TEST_P(AsztalTest, AWindowMovedByTheUserStaysWhenTheMainWindowIsMaximised)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, AsztalTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1600, 1000}, Kepernyo{8, 1366, 768},
-                                           Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000, true},
-                                           Kepernyo{20, 1366, 768, true}),
+                                           Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}),
                          nev);
 
 // At the largest text size on a small screen a statistics text report wider
@@ -840,5 +1313,459 @@ TEST_P(SzovegesJelentesTest, StatisticsTextReportScrollsSideways)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, SzovegesJelentesTest, ::testing::Values(Kepernyo{20, 1366, 768}), nev);
+
+// The main road on scaled screens (150% from the desktop's font
+// resolution, 200% from Qt's own scale factor), and under a window manager
+// that keeps a window mapped without the user's asking behind the active
+// one: no window over the main window's menu and tool bar band, none off the
+// screen, each window opened in front.
+class FoUtTest : public AsztalTest {};
+
+TEST_P(FoUtTest, EachWindowOpenedComesInFrontOfTheOthers)
+{
+    FoUt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FoUtTest,
+                         ::testing::Values(Kepernyo{8, 2400, 1500, Ablakkezelo::Openbox, 144},
+                                           Kepernyo{8, 3200, 2000, Ablakkezelo::Openbox, 0, 2},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                         nev);
+
+// A window moves only when the user moves it or as it opens: reopened, it
+// stands where it stood, to the pixel; opening another window or switching
+// the statistics to a text report moves no window in sight.
+class HelyTartasTest : public AsztalTest {
+protected:
+    // The window opened five times from the main window's command and
+    // closed with its own Kilépés: one frame each time.
+    void OtszorNyitva(const QString& parancs, const QString& nev)
+    {
+        SCOPED_TRACE(nev.toStdString());
+        std::vector<QRect> helyek;
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Parancs(parancs));
+            ASSERT_TRUE(Megjelenik(nev)) << "opening " << i + 1;
+            helyek.push_back(AllandoKeretek()[nev]);
+            ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA ") + nev + QStringLiteral(" Kilépés")));
+            ASSERT_TRUE(varj([&] { return !Ablak(nev); }, 5000)) << "Kilépés left it open";
+        }
+        for (std::size_t i = 1; i < helyek.size(); ++i)
+            EXPECT_EQ(helyek[i], helyek[0]) << "opened the " << i + 1 << ". time at " << teglalap(helyek[i])
+                                            << ", the first time at " << teglalap(helyek[0]);
+    }
+
+    // The windows of `elotte` that are still open stand where they stood.
+    void Helyukon(const std::map<QString, QRect>& elotte, const std::map<QString, QRect>& utana, const char* mikor,
+                  bool meretIs = true)
+    {
+        for (const auto& [n, r] : elotte) {
+            const auto i = utana.find(n);
+            if (i == utana.end())
+                continue;
+            const bool ugyanott = meretIs ? i->second == r : i->second.topLeft() == r.topLeft();
+            EXPECT_TRUE(ugyanott) << n.toStdString() << " moved from " << teglalap(r) << " to "
+                                  << teglalap(i->second) << " " << mikor;
+        }
+    }
+};
+
+TEST_P(HelyTartasTest, AWindowStaysWhereItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(OtszorNyitva(QStringLiteral("InfoGomb"), QStringLiteral("Info")));
+    ASSERT_NO_FATAL_FAILURE(OtszorNyitva(QStringLiteral("Listzs1"), QStringLiteral("Feltetelek")));
+
+    // The variation's list, its information and its statistics.
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Parancs(QStringLiteral("InfoGomb"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
+    QThread::msleep(300);
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+
+    // The draws list opens beside them.
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const std::map<QString, QRect> listaval = AllandoKeretek();
+    Helyukon(elotte, listaval, "when the draws list opened");
+
+    // The statistics shows a text report in the same window.
+    ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Statisztika Variáció")));
+    std::optional<QPoint> pont;
+    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Páros-páratlan"))).has_value(); }, 5000));
+    x_->Kattintas(*pont);
+    ASSERT_TRUE(varj([&] { return Ablak(QStringLiteral("Statisztika"))->Cim.contains(QStringLiteral("Páros")); }));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    // The report may take another size; its place stays.
+    Helyukon(listaval, AllandoKeretek(), "when the statistics switched to a text report", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, HelyTartasTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
+                                           Kepernyo{8, 2400, 1500, Ablakkezelo::Openbox, 144}),
+                         nev);
+
+// Under any window manager that follows the desktop standards: the window
+// opened last is in front of the program's other windows, and those keep
+// their order behind it; no shown window tells the window manager a user
+// time of 0; every box stands wholly on the screen (a game switch's error
+// too).
+class SorrendTest : public AsztalTest {};
+
+TEST_P(SorrendTest, TheWindowOpenedLastIsInFrontAndTheOthersKeepTheirOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    EwmhSzabalyok("start");
+
+    std::vector<ProgramAblak> elotte = Rend();
+    Parancs(QStringLiteral("Listzs1"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+    ElolAzUj(elotte, QStringLiteral("Foablak"), {QStringLiteral("Feltetelek")}, "conditions");
+    EwmhSzabalyok("conditions");
+
+    elotte = Rend();
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Feltetelek Variáció")));
+    ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); })) << "no run";
+    ElolAzUj(elotte, QStringLiteral("Feltetelek"), {QStringLiteral("Bontas")}, "run");
+    EwmhSzabalyok("run");
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+
+    elotte = Rend();
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Bontas Lista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
+    ElolAzUj(elotte, QStringLiteral("Bontas"), {QStringLiteral("BontLista"), QStringLiteral("BSz")}, "list");
+    EwmhSzabalyok("list");
+
+    elotte = Rend();
+    Parancs(QStringLiteral("InfoGomb"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
+    ElolAzUj(elotte, QStringLiteral("Foablak"), {QStringLiteral("Info")}, "information");
+    EwmhSzabalyok("information");
+
+    // The statistics: its boxes first, each wholly on the screen.
+    elotte = Rend();
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
+    QThread::msleep(300);
+    for (int i = 0; i < 5 && Modalis(); ++i) {
+        EwmhSzabalyok("statistics' box");
+        if (!Kattint(QStringLiteral("FELIRAT Nem"))) {
+            ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
+        }
+        QThread::msleep(300);
+    }
+    ElolAzUj(elotte, QStringLiteral("Info"), {QStringLiteral("Statisztika")}, "statistics");
+    EwmhSzabalyok("statistics");
+
+    elotte = Rend();
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ElolAzUj(elotte, QStringLiteral("Foablak"), {QStringLiteral("HuzLista"), QStringLiteral("HSz")}, "draws list");
+    EwmhSzabalyok("draws list");
+
+    elotte = Rend();
+    Parancs(QStringLiteral("BELLTSOK1"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Beallitasok")));
+    ElolAzUj(elotte, QStringLiteral("Foablak"), {QStringLiteral("Beallitasok")}, "settings");
+    EwmhSzabalyok("settings");
+    x_->Billentyu(0xff1b);  // Escape
+    if (!varj([&] { return !Ablak(QStringLiteral("Beallitasok")); }, 3000)) {
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Beallitasok Mégsem")));
+    }
+    ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("Beallitasok")); }));
+
+    // A game without its database: the switch's boxes stand on the screen.
+    // Its confirmations are answered Yes, anything else (an offer to
+    // download) No.
+    ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Foablak Játék")));
+    std::optional<QPoint> pont;
+    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Magyar 6/45"))).has_value(); }, 5000));
+    x_->Kattintas(*pont);
+    QThread::msleep(500);
+    std::optional<ProgramAblak> doboz;
+    for (int i = 0; i < 8 && varj([&] { return (doboz = Modalis()).has_value(); }, 1500); ++i) {
+        EwmhSzabalyok("game switch's box");
+        if (!(doboz->Cim.contains(QStringLiteral("Jóváhagyás")) && Kattint(QStringLiteral("FELIRAT Igen"))) &&
+            !Kattint(QStringLiteral("FELIRAT Nem"))) {
+            ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
+        }
+        QThread::msleep(300);
+    }
+    EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("Foablak"))->Cim.contains(QStringLiteral("6/45")); }, 5000))
+        << "the game did not switch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, SorrendTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                         nev);
+
+// The main ticket stays in sight: after each of twenty starts on a small
+// screen at the largest text size, and through ten clicks on the tool bar's
+// » (its second row opened and closed). The open row's buttons lie under no
+// window of the program, and opening or closing it raises no window.
+class FoszelvenyTest : public AsztalTest {
+protected:
+    // The main ticket in sight, never hidden to be laid out again: a window
+    // hidden and shown in quick succession may stay hidden under some
+    // window managers.
+    void FoszelvenyLathato(const std::string& mikor)
+    {
+        std::optional<ProgramAblak> fsz;
+        EXPECT_TRUE(varj([&] { return (fsz = Ablak(QStringLiteral("FSz"))) && x_->Lathato(fsz->Id); }, 3000))
+            << "the main ticket is not in sight " << mikor
+            << (fsz ? " (the program shows it, the window manager left it unmapped)" : " (the program hides it)");
+        if (fsz) {
+            EXPECT_TRUE(x_->KepernyoTeglalap().contains(x_->Keret(fsz->Id)))
+                << "the main ticket runs off the screen " << mikor << ": " << teglalap(x_->Keret(fsz->Id));
+            EXPECT_EQ(x_->Elrejtesek(fsz->Id), 0) << "the main ticket was hidden and shown again " << mikor;
+        }
+    }
+};
+
+TEST_P(FoszelvenyTest, TheMainTicketStaysInSight)
+{
+    FoszelvenyLathato("after the 1. start");
+    for (int i = 2; i <= 20; ++i) {
+        Leallitas();
+        ASSERT_NO_FATAL_FAILURE(Inditas());
+        FoszelvenyLathato("after the " + std::to_string(i) + ". start");
+    }
+
+    // Windows beside the main ticket, under the tool bar.
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    Parancs(QStringLiteral("Listzs1"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    FoszelvenyLathato("with the conditions and the draws list open");
+
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE("click " + std::to_string(i) + " on »");
+        const bool nyit = i % 2 == 1;
+        const std::vector<ProgramAblak> elotte = Rend();
+        ASSERT_TRUE(Kattint(QStringLiteral("BOVITES"))) << "the tool bar has no » at this size";
+        QByteArray sav;
+        ASSERT_TRUE(varj([&] {
+            Gombok(QStringLiteral("ESZKOZTAR"), &sav);
+            return sav.endsWith(nyit ? " 1" : " 0");
+        }, 5000)) << "the tool bar's second row did not " << (nyit ? "open" : "close");
+        AllandoKeretek();
+        FoszelvenyLathato("after " + std::to_string(i) + " clicks on »");
+        // No window was raised: the program's windows stand in the order
+        // they stood.
+        const std::vector<ProgramAblak> utana = Rend();
+        EXPECT_EQ(nevek(utana), nevek(elotte));
+        if (nyit)
+            for (const auto& [r, felirat] : Gombok(QStringLiteral("ESZKOZTAR")))
+                Szabad(*fo, r, "the tool bar's button " + felirat);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FoszelvenyTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}),
+                         nev);
+
+// A list and its own ticket: after a row choice the list's number column
+// and its buttons are in sight, not under its ticket, and the list stands
+// whole on the screen.
+class ListaSzelvenyTest : public AsztalTest {
+protected:
+    // The columns of the window's table in `oszlopok`: each is in sight at
+    // least in part (the first one always), and no window lies over it;
+    // every button of the window is in sight too.
+    void ListaLathato(const QString& n, const std::vector<int>& oszlopok, const std::string& mikor)
+    {
+        SCOPED_TRACE(n.toStdString() + " " + mikor);
+        const std::optional<ProgramAblak> lista = Ablak(n);
+        ASSERT_TRUE(lista);
+        for (int o : oszlopok) {
+            const std::optional<QRect> r = Tegla(QStringLiteral("OSZLOP %1 %2").arg(n).arg(o));
+            if (o == oszlopok.front()) {
+                EXPECT_TRUE(r) << "the column " << o << " is scrolled out of sight";
+            }
+            if (r)
+                Szabad(*lista, *r, "the column " + std::to_string(o));
+        }
+        const std::vector<std::pair<QRect, std::string>> gombok = Gombok(QStringLiteral("GOMBOK ") + n);
+        EXPECT_FALSE(gombok.empty());
+        for (const auto& [r, felirat] : gombok)
+            Szabad(*lista, r, "the button " + felirat);
+        // The title bar's right end, where the window manager puts its
+        // close button.
+        const QRect keret = x_->Keret(lista->Id);
+        const int cimsor = x_->Kliens(lista->Id).top() - keret.top();
+        Szabad(*lista, QRect(keret.right() + 1 - 3 * cimsor, keret.top(), 3 * cimsor, cimsor),
+               "the title bar's buttons");
+    }
+};
+
+TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
+    for (int sor : {2, 5}) {
+        ASSERT_TRUE(Kattint(QStringLiteral("SOR BontLista %1").arg(sor)));
+        AllandoKeretek();
+        ASSERT_NO_FATAL_FAILURE(ListaLathato(QStringLiteral("BontLista"), {0}, "after row " + std::to_string(sor + 1)));
+        AsztalSzabalyok("variation list");
+    }
+
+    // The draws list: its draw numbers, the year and week, the numbers drawn.
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    for (int sor : {2, 5}) {
+        ASSERT_TRUE(Kattint(QStringLiteral("SOR HuzLista %1").arg(sor)));
+        EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("HSz"))->Cim.contains(QStringLiteral("%1.").arg(sor + 1)); },
+                         5000));
+        AllandoKeretek();
+        ASSERT_NO_FATAL_FAILURE(
+            ListaLathato(QStringLiteral("HuzLista"), {0, 3, 4, 5, 6, 7}, "after row " + std::to_string(sor + 1)));
+        AsztalSzabalyok("draws list");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}),
+                         nev);
+
+// The main window maximised and restored fits the work area with its
+// frame; minimised and restored, it brings every window back where it was,
+// in the order it was.
+class AllapotTest : public AsztalTest {};
+
+TEST_P(AllapotTest, MaximiseAndMinimiseLeaveTheWindowsWhereTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Parancs(QStringLiteral("InfoGomb"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
+    QThread::msleep(300);
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    const QRect munka = x_->MunkaTerulet();
+
+    for (bool be : {true, false}) {
+        x_->Maximalas(fo->Id, be);
+        ASSERT_TRUE(varj([&] { return x_->Maximalt(fo->Id) == be; }, 5000)) << (be ? "not maximised" : "not restored");
+        AllandoKeretek();
+    }
+    EXPECT_TRUE(munka.contains(x_->Keret(fo->Id)))
+        << "restored, the main window's frame " << teglalap(x_->Keret(fo->Id)) << " runs off the work area "
+        << teglalap(munka);
+    AsztalSzabalyok("restored");
+
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    const std::vector<ProgramAblak> rend = Rend();
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE("minimised and restored " + std::to_string(i) + " times");
+        x_->Ikonizalas(fo->Id);
+        ASSERT_TRUE(varj([&] { return x_->Ikonizalt(fo->Id) && !x_->Lathato(fo->Id); }, 5000)) << "not minimised";
+        x_->Aktivalas(fo->Id);
+        ASSERT_TRUE(varj([&] { return !x_->Ikonizalt(fo->Id) && x_->Lathato(fo->Id); }, 5000)) << "not restored";
+        const std::map<QString, QRect> utana = AllandoKeretek();
+        for (const auto& [n, r] : elotte) {
+            const auto j = utana.find(n);
+            ASSERT_NE(j, utana.end()) << n.toStdString() << " has gone";
+            EXPECT_EQ(j->second, r) << n.toStdString() << " moved from " << teglalap(r) << " to "
+                                    << teglalap(j->second);
+        }
+        for (const ProgramAblak& a : Rend())
+            EXPECT_TRUE(x_->Lathato(a.Id)) << nevVel(a) << " stays minimised";
+        EXPECT_EQ(nevek(Rend()), nevek(rend)) << "the windows came back in another order";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, AllapotTest,
+                         ::testing::Values(Kepernyo{8, 1366, 768}, Kepernyo{8, 1600, 1000},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity}),
+                         nev);
+
+// A variation named on the command line (as the desktop's file association
+// names it) places its windows as Fájl → Megnyitás places them.
+class ParancssorTest : public AsztalTest {
+protected:
+    // The frames of the variation's list and ticket once they stand.
+    std::map<QString, QRect> ListaEsSzelveny(const char* hogyan)
+    {
+        EXPECT_TRUE(Megjelenik(QStringLiteral("BontLista"))) << hogyan;
+        EXPECT_TRUE(Megjelenik(QStringLiteral("BSz"))) << hogyan;
+        std::map<QString, QRect> k = AllandoKeretek();
+        AsztalSzabalyok(hogyan);
+        std::map<QString, QRect> v;
+        for (const QString& n : {QStringLiteral("BontLista"), QStringLiteral("BSz")})
+            v[n] = k[n];
+        return v;
+    }
+};
+
+TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesIt)
+{
+    // A variation made and saved by the program.
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const QString mappa = konyvtar_ + QStringLiteral("/Lotto/Otos");
+    ASSERT_TRUE(QDir().mkpath(mappa));
+    const QString allomany = mappa + QStringLiteral("/proba.top");
+    ASSERT_EQ(Kerdes(QStringLiteral("MENTES ") + allomany), "MENTVE 1");
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    // Fájl → Kilépés: the program keeps its settings (its text size, its
+    // tips answered), and the starts below show no tip before the variation.
+    Parancs(QStringLiteral("Kilps1"));
+    ASSERT_TRUE(varj([&] {
+        if (program_.state() == QProcess::NotRunning)
+            return true;
+        if (Modalis() && !Kattint(QStringLiteral("FELIRAT Nem")))
+            Kattint(QStringLiteral("FELIRAT OK"));
+        return program_.waitForFinished(300);
+    }, 20000)) << "the program did not end";
+
+    // Opened through Fájl → Megnyitás in a new start (at the text size the
+    // program keeps): the dialog opens in the game's folder.
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{}));
+    Parancs(QStringLiteral("Megnyits1"));
+    ASSERT_TRUE(ModalisigValaszol(QStringLiteral("OpenDialog1"))) << "no file dialog";
+    ASSERT_NO_FATAL_FAILURE(Gepeles("proba.top"));
+    ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("OpenDialog1")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const std::map<QString, QRect> megnyitva = ListaEsSzelveny("opened through Megnyitás");
+
+    // Named on the command line.
+    Leallitas();
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    const std::map<QString, QRect> parancssor = ListaEsSzelveny("named on the command line");
+    for (const auto& [n, r] : megnyitva)
+        EXPECT_EQ(parancssor.at(n), r) << n.toStdString() << " stands at " << teglalap(parancssor.at(n))
+                                       << " named on the command line, at " << teglalap(r)
+                                       << " opened through Megnyitás";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ParancssorTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1600, 1000}, Kepernyo{14, 1366, 768}),
+                         nev);
 
 }  // namespace
