@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QMenu>
+#include <QMouseEvent>
 #include <cmath>
 #include <QShowEvent>
 
@@ -780,30 +781,34 @@ void TFoablak::EszkoztarTobbiGombja()
     // », as menus come: over every window, and the tool bar keeps its
     // height, so that no window moves or comes forward for them (a second
     // row laid over the main window would lie under the program's other
-    // windows).
-    auto* gomb = Eszkoztar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-    if (!gomb)
+    // windows). The » takes no click of its own: the tool bar would open
+    // its second row.
+    tobbiGomb_ = Eszkoztar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!tobbiGomb_)
         return;
-    QObject::disconnect(gomb, &QAbstractButton::clicked, nullptr, nullptr);
-    connect(gomb, &QAbstractButton::clicked, this, [this, gomb] {
-        gomb->setChecked(false);
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("EszkoztarTobbi"));
-        menu.setToolTipsVisible(true);
-        for (QAction* a : Eszkoztar->actions()) {
-            const QWidget* w = Eszkoztar->widgetForAction(a);
-            if (!a->isVisible() || (w && w->isVisible()))
-                continue;
-            if (a->isSeparator()) {
-                if (!menu.isEmpty())
-                    menu.addSeparator();
-                continue;
-            }
-            menu.addAction(a);
+    tobbiGomb_->installEventFilter(this);
+    tobbiMenu_ = new QMenu(this);
+    tobbiMenu_->setObjectName(QStringLiteral("EszkoztarTobbi"));
+    tobbiMenu_->setToolTipsVisible(true);
+    tobbiMenu_->installEventFilter(this);
+}
+
+void TFoablak::EszkoztarTobbiMenu()
+{
+    tobbiMenu_->clear();
+    for (QAction* a : Eszkoztar->actions()) {
+        const QWidget* w = Eszkoztar->widgetForAction(a);
+        if (!a->isVisible() || (w && w->isVisible()))
+            continue;
+        if (a->isSeparator()) {
+            if (!tobbiMenu_->isEmpty())
+                tobbiMenu_->addSeparator();
+            continue;
         }
-        if (!menu.isEmpty())
-            menu.exec(gomb->mapToGlobal(QPoint(0, gomb->height())));
-    });
+        tobbiMenu_->addAction(a);
+    }
+    if (!tobbiMenu_->isEmpty())
+        tobbiMenu_->popup(tobbiGomb_->mapToGlobal(QPoint(0, tobbiGomb_->height())));
 }
 
 void TFoablak::JatekMenuEpites()
@@ -1005,6 +1010,24 @@ void TFoablak::GombStatusTorles()
 
 bool TFoablak::eventFilter(QObject* obj, QEvent* event)
 {
+    // The » opens its menu as it is pressed; a press on it while the menu
+    // is open only closes the menu, as a menu button's does.
+    if (obj == tobbiMenu_ && event->type() == QEvent::Hide)
+        tobbiBezarva_.start();
+    if (obj == tobbiGomb_ && tobbiGomb_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                (!tobbiBezarva_.isValid() || tobbiBezarva_.elapsed() > 250))
+                EszkoztarTobbiMenu();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            break;
+        }
+    }
     // With hints switched off (the INI's Hint=0) no window shows a tooltip;
     // the status bar keeps its texts.
     if (event->type() == QEvent::ToolTip && !settings().ShowHint)
@@ -1135,7 +1158,7 @@ void TFoablak::WindowPosChanging()
                                                             helyek);
     for (std::size_t i = 0; i < ablakok.size(); ++i)
         if (uj[i] != helyek[i].Hely)
-            ablakok[i]->move(uj[i].Left, uj[i].Top);
+            KeretHelyre(ablakok[i], QPoint(uj[i].Left, uj[i].Top));
 }
 
 void TFoablak::MeretValtas(int index)

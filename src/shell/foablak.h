@@ -1,6 +1,7 @@
 #pragma once
 // The main window: start-up and shutdown, the menus built from the command
 // table, the game menu, the keyboard modifier mode and the status bar.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QToolButton;
 class QToolBar;
 class NyomtatasVezerlo;
 class SzelvenyVezerlo;
@@ -211,6 +213,12 @@ private:
 
     QMenu* LottoMenu = nullptr;
     QToolBar* Eszkoztar = nullptr;
+    // The menu of the tool bar's buttons it has no room for, its », and
+    // when the menu closed last.
+    void EszkoztarTobbiMenu();
+    QMenu* tobbiMenu_ = nullptr;
+    QToolButton* tobbiGomb_ = nullptr;
+    QElapsedTimer tobbiBezarva_;
     QWidget* Image1 = nullptr;
     QString parancssoriAllomany_;
     NyomtatasVezerlo* nyomtatas_ = nullptr;

@@ -43,11 +43,12 @@
 //                       header and the part of it in sight
 //   GOMBOK <window>     every button in sight in that window (tool buttons
 //                       too), one "TEGLA ... <caption>" line each, then "VEGE"
-//   ESZKOZTAR           the main window's tool bar: "SAVJA x y w h <1 when
-//                       its second row is open>", then its buttons in sight as
-//                       GOMBOK, then "VEGE"
+//   ESZKOZTAR           the main window's tool bar: "SAVJA x y w h <X window
+//                       of the menu of its hidden buttons> <1 when that menu
+//                       is open>", then the menu's items, or without it the
+//                       tool bar's buttons in sight, as GOMBOK, then "VEGE"
 //   BOVITES             the tool bar's extension button (the » that opens
-//                       its second row)
+//                       the menu of the buttons it has no room for)
 //   MENTES <file>       saves the variation in that file, as Mentés does
 //                       after its file dialog: "MENTVE <1 or 0>"
 // A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
@@ -348,10 +349,21 @@ void valasz(const QString& keres)
         gombok(ablak(arg));
     } else if (utasitas == QStringLiteral("ESZKOZTAR") && f && f->EszkoztarSav()) {
         QToolBar* t = f->EszkoztarSav();
-        const auto* b = t->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QMenu* tobbi = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w);
+                m && m->isVisible() && m->objectName() == QStringLiteral("EszkoztarTobbi"))
+                tobbi = m;
         sor(QStringLiteral("SAVJA") + teglalapSzoveg(t, t->rect()).mid(5) +
-            QStringLiteral(" %1").arg(b && b->isVisible() && b->isChecked() ? 1 : 0));
-        gombok(t);
+            (tobbi ? QStringLiteral(" %1 1").arg(tobbi->winId()) : QStringLiteral(" 0 0")));
+        if (tobbi) {
+            for (QAction* a : tobbi->actions())
+                if (!a->isSeparator())
+                    sor(teglalapSzoveg(tobbi, tobbi->actionGeometry(a)) + u' ' + a->text().remove(u'&'));
+            sor(QStringLiteral("VEGE"));
+        } else {
+            gombok(t);
+        }
     } else if (utasitas == QStringLiteral("BOVITES") && f && f->EszkoztarSav()) {
         hol(f->EszkoztarSav()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")));
     } else if (utasitas == QStringLiteral("MENTES") && f) {

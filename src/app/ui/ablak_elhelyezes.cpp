@@ -71,6 +71,8 @@ constexpr char kVisszaallitva[] = "kvxVisszaallitva";
 // its opening, and it is placed again by its rules. Later growth only keeps
 // it on the area.
 constexpr char kNyitasban[] = "kvxNyitasban";
+// Whether the window's last placement was its first showing's.
+constexpr char kTervElso[] = "kvxTervElso";
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -125,6 +127,10 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
         if (!r.isEmpty())
             ki.push_back(teglalap(r));
     }
+    // A window's own menu bar is commands as its buttons are.
+    for (const QMenuBar* m : ablak->findChildren<QMenuBar*>())
+        if (m->isVisibleTo(ablak) && m->window() == ablak)
+            ki.push_back(teglalap(QRect(m->mapToGlobal(QPoint(0, 0)), m->size())));
     // A list's number column is what one finds its rows by: it counts as
     // its buttons do.
     for (const QTableView* t : ablak->findChildren<QTableView*>()) {
@@ -238,6 +244,15 @@ QRect KeretTeglalap(const QWidget* ablak)
         return e->KeretHelye(ablak);
     return ablak->geometry().marginsAdded(sajatKeret(ablak));
 }
+
+QMargins AblakKeret(const QWidget* ablak)
+{
+    if (const AblakElhelyezes* e = AblakElhelyezes::Keres(ablak))
+        return e->Keret(ablak);
+    return sajatKeret(ablak);
+}
+
+void KeretHelyre(QWidget* ablak, const QPoint& sarok) { kliensHelyre(ablak, sarok, AblakKeret(ablak)); }
 
 QRect AblakElhelyezes::KeretHelye(const QWidget* ablak) const
 {
@@ -426,6 +441,15 @@ void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargin
 {
     if (!w->isVisible() || sajatKeret(w) != m)
         return;
+    // A window the rules placed as it opened is placed again by them, now
+    // with the frame it really got: it stands as it would had the frame
+    // been known (a variation opened at start-up as one opened later).
+    if (w->property(kTervElso).isValid() && w->isVisible()) {
+        w->setProperty(kNyitasban, true);
+        Elhelyez(w, w->property(kTervElso).toBool());
+        w->setProperty(kNyitasban, false);
+        return;
+    }
     teruletreSzukites(w);
     const QSize meret = terv.size()
                             .shrunkBy(m)
@@ -633,12 +657,12 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     }
     // Shown and placed already: its content changed, and it only stays on
     // the area; the user's place for it stands.
-    if (!elolrol && ablak->isVisible() && !ujraMutatva && ablak->property(kElhelyezve).toBool() &&
-        !ablak->property(kNyitasban).toBool()) {
+    const bool nyitasAlatt = ablak->property(kNyitasban).toBool();
+    if (!elolrol && ablak->isVisible() && !ujraMutatva && ablak->property(kElhelyezve).toBool() && !nyitasAlatt) {
         teruletenTartas(ablak);
         return;
     }
-    if (!ablak->property(kNyitasban).toBool()) {
+    if (!nyitasAlatt) {
         ablak->setProperty(kNyitasban, true);
         QTimer::singleShot(0, ablak, [ablak] { ablak->setProperty(kNyitasban, false); });
     }
@@ -684,7 +708,11 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     k.Felul = felul(ablak);
     // A window keeps the size its content needs: it is never squeezed to
     // make room (only the area caps it, its content then scrolls).
-    const bool elso = elolrol || !ablak->property(kElhelyezve).toBool();
+    // Placed again while it opens (its content arrived, its frame came):
+    // by the rule it opened with.
+    const bool elso = elolrol || !ablak->property(kElhelyezve).toBool() ||
+                      (nyitasAlatt && ablak->property(kTervElso).toBool());
+    ablak->setProperty(kTervElso, elso);
     const Elhelyezes e = AblakHelyeAtrendezessel(fajta, k, most, elso, minSzelesseg, most.Height);
     ablak->setProperty(kElhelyezve, true);
     const QVariant foKeret = QVariant::fromValue(keretKep(sajatKeret(foablak_)));

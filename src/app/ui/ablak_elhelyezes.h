@@ -119,6 +119,14 @@ inline constexpr char kSorszamOszlop[] = "kvxSorszamOszlop";
 // The service is moving or sizing the window now (not its user).
 bool ElhelyezesAlatt(const QWidget* ablak);
 
+// The frame the window manager draws around the window, or will draw
+// (AblakElhelyezes::Keret; without a service, what the window knows).
+QMargins AblakKeret(const QWidget* ablak);
+
+// Puts the window's frame's top-left corner at `sarok` (screen coordinates),
+// with the frame it has or will get.
+void KeretHelyre(QWidget* ablak, const QPoint& sarok);
+
 // The window with the frame the window manager drew around it, in screen
 // coordinates (AblakElhelyezes::KeretHelye). Unlike the widget's frame
 // geometry, it is right as soon as the window manager has told the frame,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/uzenetek.h"
 
 namespace kvx {
@@ -11,11 +12,11 @@ namespace {
 
 Teglalap keret(const QWidget* w)
 {
-    const QRect r = w->frameGeometry();
+    const QRect r = KeretTeglalap(w);
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-void alkalmaz(QWidget* w, const Teglalap& t) { w->move(t.Left, t.Top); }
+void alkalmaz(QWidget* w, const Teglalap& t) { KeretHelyre(w, QPoint(t.Left, t.Top)); }
 
 }  // namespace
 
@@ -24,7 +25,7 @@ FoablakMeretek foablakMeretek(const QWidget* foablak, int toolBarMagassag, int i
 {
     FoablakMeretek f;
     if (!foablak) return f;
-    const QRect r = foablak->frameGeometry();
+    const QRect r = KeretTeglalap(foablak);
     f.Left = r.x();
     f.Top = r.y();
     f.Width = r.width();
@@ -68,7 +69,7 @@ void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret
     k.MunkaTerMagassag = s->availableGeometry().height();
     k.KepernyoSzelesseg = s->geometry().width();
     k.KepernyoMagassag = s->geometry().height();
-    const QSize r = meret.value_or(form->frameGeometry().size());
+    const QSize r = meret.value_or(KeretTeglalap(form).size());
     const auto szoveg = formMeretFigyelmeztetes(form->windowTitle().toStdString(), r.width(),
                                                 r.height(), meretezheto, k, foablakBetuMeret);
     if (!szoveg) return;

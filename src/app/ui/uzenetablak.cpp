@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/ablak_segedek.h"
 #include "app/ui/megszakitas.h"
 #include "platform/taskbar_progress.h"
@@ -84,14 +85,14 @@ void TUzenetAblak::UzenetKi(const QString& szoveg, int elhelyezes, int feladat, 
     }
     const FoablakMeretek f = foablakMeretek(foablak_, 0, 0, meretSzorzo_);
     if (elhelyezes == 1) {
-        const QRect r = frameGeometry();
+        const QRect r = KeretTeglalap(this);
         const QPoint eger = QCursor::pos();
         const Teglalap t = egerMelleHelyezes(f, {r.x(), r.y(), r.width(), r.height()}, eger.x(),
                                              eger.y());
-        move(t.Left, t.Top);
+        KeretHelyre(this, QPoint(t.Left, t.Top));
     } else if (foablak_) {
-        const QRect r = frameGeometry();
-        move(f.Left + (f.Width - r.width()) / 2, f.Top + (f.Height - r.height()) / 2);
+        const QRect r = KeretTeglalap(this);
+        KeretHelyre(this, QPoint(f.Left + (f.Width - r.width()) / 2, f.Top + (f.Height - r.height()) / 2));
     }
 
     if (!futtat) {

@@ -562,8 +562,8 @@ void TFeltetelek::SetScroll(int h)
         hatar = 2 * k->availableGeometry().height() - k->geometry().height();
     }
     // Frame height: the limit is on the window as the desktop shows it.
-    const int keret = frameGeometry().height() - geometry().height();
-    hatar -= std::max(0, keret);
+    const QMargins keret = kvx::AblakKeret(this);
+    hatar -= keret.top() + keret.bottom();
     // One wheel step scrolls a page by the button panel's height.
     const int lepes = std::max(1, Panel15->sizeHint().height() / std::max(1, QApplication::wheelScrollLines()));
     for (int i = 0; i < FeltetelekPC->count(); ++i)

@@ -125,7 +125,8 @@ int TInfo::legkisebbMagassag() const
 
 void TInfo::MagassagBeallitas()
 {
-    const int keret = std::max(0, frameGeometry().height() - geometry().height());
+    const QMargins m = AblakKeret(this);
+    const int keret = m.top() + m.bottom();
     const AblakElhelyezes* e = AblakElhelyezes::Keres(this);
     const int max = e ? e->LegnagyobbMeret(this).height() : QWIDGETSIZE_MAX;
     setMinimumHeight(std::min(legkisebbMagassag(), max));
@@ -148,7 +149,7 @@ void TInfo::FormResize()
     } else {
         const QRect munka = screen() ? screen()->availableGeometry() : QRect();
         if (!munka.isValid()) return;
-        legnagyobb = munka.size() - (frameGeometry().size() - geometry().size());
+        legnagyobb = munka.size().shrunkBy(AblakKeret(this));
     }
     // Narrower than its text only where the work area is (the text then
     // scrolls sideways).

@@ -477,7 +477,7 @@ void THuzLista::MagassagIgazitas()
         resize(width(), teljes);
         // Grown with its rows past the work area's bottom: placed again.
         const AblakElhelyezes* e = AblakElhelyezes::Keres(this);
-        if (isVisible() && e && !e->MunkaTerulet().contains(frameGeometry()))
+        if (isVisible() && e && !e->MunkaTerulet().contains(KeretTeglalap(this)))
             AblakElhelyezese(this);
     }
     --sajatMeretezes_;

@@ -221,7 +221,7 @@ void TNyomtOpc::Start()
                              .expandedTo(layout()->totalMinimumSize());
     Settings& b = settings();
     kvx::FormHeightSizeWarning(this, false, b.BetuMeret, b.UzenetekLog[17],
-                               kivant + (frameGeometry().size() - geometry().size()));
+                               kivant.grownBy(kvx::AblakKeret(this)));
     show();
     raise();
     activateWindow();

@@ -939,7 +939,8 @@ void TStatisztika::AblakMeretBeallitas()
     // No wider than the work area (the frame beside the client area known
     // once the window is shown); as high as what it shows.
     const QScreen* k = screen();
-    const int keret = frameGeometry().width() - width();
+    const QMargins m = AblakKeret(this);
+    const int keret = m.left() + m.right();
     const AblakElhelyezes* e = AblakElhelyezes::Keres(this);
     const QRect munka = e ? e->AblakTerulet() : k ? k->availableGeometry() : QRect();
     const int legszelesebb = munka.isValid() ? std::max(1, munka.width() - keret) : QWIDGETSIZE_MAX;
@@ -947,7 +948,7 @@ void TStatisztika::AblakMeretBeallitas()
         panelSorai(legszelesebb);
     // Never higher than the area under the main window's toolbar either:
     // the chart then scrolls.
-    const int keretMagassag = std::max(0, frameGeometry().height() - height());
+    const int keretMagassag = m.top() + m.bottom();
     // The scroll area's wish follows its content's size, which the layout
     // does not learn by itself.
     diagramTer_->updateGeometry();
@@ -1491,13 +1492,13 @@ void TStatisztika::resizeEvent(QResizeEvent* e)
         return;
     const QRect munka = k->availableGeometry();
     // The window is kept on the work area; what it would need is asked about.
-    const QSize r = frameGeometry().size().expandedTo(QSize(0, kivantMagassag_));
+    const QSize r = KeretTeglalap(this).size().expandedTo(QSize(0, kivantMagassag_));
     if (r.height() <= munka.height() && r.width() <= munka.width())
         return;
     figyelmeztetettTag_ = formTag_;
     DobozNelkul(this, [this] {
         if (isVisible())
             FormHeightSizeWarning(this, false, settings().BetuMeret, settings().UzenetekLog[17],
-                                  frameGeometry().size().expandedTo(QSize(0, kivantMagassag_)));
+                                  KeretTeglalap(this).size().expandedTo(QSize(0, kivantMagassag_)));
     });
 }

@@ -531,7 +531,8 @@ void TBontTeszt::legkisebbMagassag()
 
 int TBontTeszt::keretMagassag() const
 {
-    return isVisible() ? std::max(0, frameGeometry().height() - geometry().height()) : 0;
+    const QMargins m = AblakKeret(this);
+    return m.top() + m.bottom();
 }
 
 void TBontTeszt::magassagBeallitas(int magassag)
@@ -543,11 +544,11 @@ void TBontTeszt::magassagBeallitas(int magassag)
     resize(width(), magassag);
     int teto = y();
     if (const QWidget* fo = parentWidget(); fo && fo->isVisible()) {
-        const QRect f = fo->frameGeometry();
+        const QRect f = KeretTeglalap(fo);
         teto = f.top() + (f.height() - magassag - keret) / 2;
     }
     teto = std::clamp(teto, munka.top(), std::max(munka.top(), munka.bottom() + 1 - magassag - keret));
-    move(x(), teto);
+    KeretHelyre(this, QPoint(KeretTeglalap(this).left(), teto));
     // Grown or shrunk, it still leaves the other windows free where it can.
     if (isVisible())
         kvx::AblakElhelyezese(this);
@@ -569,14 +570,17 @@ void TBontTeszt::BontTesztHeightBeallitas()
     for (const QString& sor : RichEdit1->toPlainText().split(QLatin1Char('\n')))
         szeles = std::max(szeles, fm.horizontalAdvance(sor));
     const QRect munka = munkaTerulet();
-    const int keretSzelesseg = isVisible() ? std::max(0, frameGeometry().width() - geometry().width()) : 0;
+    const QMargins keret = AblakKeret(this);
+    const int keretSzelesseg = keret.left() + keret.right();
     const int szelesseg = std::min(width() - RichEdit1->viewport()->width() + szeles + 2 * 8 + 4,
                                    munka.width() - keretSzelesseg);
     if (width() < szelesseg || width() > munka.width() - keretSzelesseg) {
         resize(std::min(std::max(width(), szelesseg), munka.width() - keretSzelesseg), height());
-        move(std::clamp(x(), munka.left(), std::max(munka.left(), munka.right() + 1 - frameGeometry().width())), y());
+        const QRect k = KeretTeglalap(this);
+        KeretHelyre(this, QPoint(std::clamp(k.left(), munka.left(), std::max(munka.left(), munka.right() + 1 - k.width())),
+                                 k.top()));
     }
-    if (height() < magassag || frameGeometry().bottom() > munka.bottom() || frameGeometry().top() < munka.top())
+    if (const QRect k = KeretTeglalap(this); height() < magassag || k.bottom() > munka.bottom() || k.top() < munka.top())
         magassagBeallitas(std::max(height(), magassag));
 }
 

@@ -435,7 +435,7 @@ public:
         return r;
     }
 
-private:
+    // The window's children, bottom first.
     std::vector<xcb_window_t> Gyerekek(xcb_window_t w)
     {
         std::vector<xcb_window_t> v;
@@ -448,6 +448,7 @@ private:
         return v;
     }
 
+private:
     // A request to the window manager about the window.
     void Kerelem(xcb_window_t w, const char* tipus, std::initializer_list<uint32_t> adatok)
     {
@@ -1511,8 +1512,9 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, SorrendTest,
 
 // The main ticket stays in sight: after each of twenty starts on a small
 // screen at the largest text size, and through ten clicks on the tool bar's
-// » (its second row opened and closed). The open row's buttons lie under no
-// window of the program, and opening or closing it raises no window.
+// » (the menu of the buttons it has no room for opened and closed). The open
+// menu lies over every window of the program, and opening or closing it
+// raises no window.
 class FoszelvenyTest : public AsztalTest {
 protected:
     // The main ticket in sight, never hidden to be laid out again: a window
@@ -1562,16 +1564,30 @@ TEST_P(FoszelvenyTest, TheMainTicketStaysInSight)
         ASSERT_TRUE(varj([&] {
             Gombok(QStringLiteral("ESZKOZTAR"), &sav);
             return sav.endsWith(nyit ? " 1" : " 0");
-        }, 5000)) << "the tool bar's second row did not " << (nyit ? "open" : "close");
+        }, 5000)) << "the tool bar's menu did not " << (nyit ? "open" : "close");
         AllandoKeretek();
         FoszelvenyLathato("after " + std::to_string(i) + " clicks on »");
         // No window was raised: the program's windows stand in the order
         // they stood.
         const std::vector<ProgramAblak> utana = Rend();
         EXPECT_EQ(nevek(utana), nevek(elotte));
-        if (nyit)
-            for (const auto& [r, felirat] : Gombok(QStringLiteral("ESZKOZTAR")))
-                Szabad(*fo, r, "the tool bar's button " + felirat);
+        if (!nyit)
+            continue;
+        // The menu stands over every window of the program, its items on
+        // the screen.
+        const QList<QByteArray> reszek = sav.split(' ');
+        ASSERT_GE(reszek.size(), 7);
+        const auto menu = static_cast<xcb_window_t>(reszek[5].toULong());
+        const std::vector<xcb_window_t> fent = x_->Gyerekek(x_->Gyoker());
+        const auto hol = [&](xcb_window_t w) {
+            return std::find(fent.begin(), fent.end(), x_->KeretAblak(w)) - fent.begin();
+        };
+        for (const ProgramAblak& a : utana)
+            EXPECT_GT(hol(menu), hol(a.Id)) << "the tool bar's menu lies under " << nevVel(a);
+        const auto elemek = Gombok(QStringLiteral("ESZKOZTAR"));
+        EXPECT_FALSE(elemek.empty());
+        for (const auto& [r, felirat] : elemek)
+            EXPECT_TRUE(x_->KepernyoTeglalap().contains(r)) << "the menu's item " << felirat << " runs off the screen";
     }
 }
 
