@@ -92,6 +92,54 @@ void KliensHelyKerese(QWindow* ablak, const QPoint& hely)
     xcb_flush(c);
 }
 
+namespace {
+
+// The window's ancestor right under the root: the frame the window manager
+// put it in, or the window itself.
+xcb_window_t legfelsoOs(xcb_connection_t* c, xcb_window_t w)
+{
+    for (int melyseg = 0; melyseg < 16; ++melyseg) {
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!r)
+            return w;
+        const xcb_window_t szulo = r->parent;
+        const xcb_window_t gyoker = r->root;
+        std::free(r);
+        if (szulo == gyoker || szulo == XCB_WINDOW_NONE)
+            return w;
+        w = szulo;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::optional<bool> AlattaVan(QWindow* ablak, QWindow* masik)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !masik || !ablak->handle() || !masik->handle())
+        return std::nullopt;
+    const xcb_window_t a = legfelsoOs(c, static_cast<xcb_window_t>(ablak->winId()));
+    const xcb_window_t b = legfelsoOs(c, static_cast<xcb_window_t>(masik->winId()));
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, gyoker), nullptr);
+    if (!r)
+        return std::nullopt;
+    const xcb_window_t* gyerekek = xcb_query_tree_children(r);
+    const int n = xcb_query_tree_children_length(r);
+    int ia = -1, ib = -1;
+    for (int i = 0; i < n; ++i) {
+        if (gyerekek[i] == a)
+            ia = i;
+        if (gyerekek[i] == b)
+            ib = i;
+    }
+    std::free(r);
+    if (ia < 0 || ib < 0)
+        return std::nullopt;
+    return ia < ib;
+}
+
 void TartozasMegerositese(QWindow* ablak)
 {
     xcb_connection_t* c = x11Kapcsolat();

@@ -43,4 +43,8 @@ std::optional<QPoint> KliensHelye(QWindow* ablak);
 // pixels): one may let a move go by while it maps the window.
 void KliensHelyKerese(QWindow* ablak, const QPoint& hely);
 
+// Whether the window manager stacks the window under the other one (read
+// from the X server's own order); nothing off X11.
+std::optional<bool> AlattaVan(QWindow* ablak, QWindow* masik);
+
 }  // namespace kvx::platform

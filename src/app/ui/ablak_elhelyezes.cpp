@@ -73,6 +73,10 @@ constexpr char kVisszaallitva[] = "kvxVisszaallitva";
 constexpr char kNyitasban[] = "kvxNyitasban";
 // Whether the window's last placement was its first showing's.
 constexpr char kTervElso[] = "kvxTervElso";
+// The order the windows were placed in as they opened: placed again while
+// it opens, a window makes room for those placed before it only, as it did.
+constexpr char kSorszam[] = "kvxSorszam";
+
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -147,6 +151,15 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
 }
 
 bool felul(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// The window is the auxiliary ticket of the list.
+bool sajatSzelvenye(const QWidget* szelveny, const QWidget* lista)
+{
+    const AblakFajta sz = AblakFajtaNevbol(szelveny->objectName().toStdString());
+    const AblakFajta l = AblakFajtaNevbol(lista->objectName().toStdString());
+    return (sz == AblakFajta::BontSzelveny && l == AblakFajta::BontLista) ||
+           (sz == AblakFajta::HuzSzelveny && l == AblakFajta::HuzLista);
+}
 
 // The frame the placement planned for the window (screen coordinates) and
 // the frame margins it planned with; the window manager's own frame is
@@ -373,9 +386,22 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     // paint that the window is on the screen.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && w->property(kTerv).isValid())
         keretEllenorzes(w);
+    // A list brought forward brings its own ticket along.
+    if (e->type() == QEvent::WindowActivate)
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isVisible() && sajatSzelvenye(t, w))
+                t->raise();
     if (e->type() == QEvent::Move || e->type() == QEvent::Resize)
         keretFeljegyzes(w);
     return QObject::eventFilter(o, e);
+}
+
+void AblakElhelyezes::ujraElhelyezes(QWidget* w)
+{
+    const bool nyitasban = w->property(kNyitasban).toBool();
+    w->setProperty(kNyitasban, true);
+    Elhelyez(w, w->property(kTervElso).toBool());
+    w->setProperty(kNyitasban, nyitasban);
 }
 
 QSize AblakElhelyezes::teruletreSzukites(QWidget* w) const
@@ -445,9 +471,7 @@ void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargin
     // with the frame it really got: it stands as it would had the frame
     // been known (a variation opened at start-up as one opened later).
     if (w->property(kTervElso).isValid() && w->isVisible()) {
-        w->setProperty(kNyitasban, true);
-        Elhelyez(w, w->property(kTervElso).toBool());
-        w->setProperty(kNyitasban, false);
+        ujraElhelyezes(w);
         return;
     }
     teruletreSzukites(w);
@@ -504,10 +528,16 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
     QTimer::singleShot(0, this, [this] {
         FoablakIllesztes();
         const QVariant most = QVariant::fromValue(keretKep(foKeret_));
+        std::vector<QWidget*> ablakok;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != foablak_ && w->isVisible() && programAblak(w) && w->property(kElhelyezve).toBool() &&
                 w->property(kFoKeret) != most)
-                Elhelyez(w, true);
+                ablakok.push_back(w);
+        std::sort(ablakok.begin(), ablakok.end(), [](const QWidget* a, const QWidget* b) {
+            return a->property(kSorszam).toLongLong() < b->property(kSorszam).toLongLong();
+        });
+        for (QWidget* w : ablakok)
+            ujraElhelyezes(w);
         emit foablakKeretezve();
         ElolreHozas();
     });
@@ -675,9 +705,16 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         ablak->setProperty(kElhelyezes, false);
     }
 
+    // A question is answered and gone in a moment: it takes no place.
+    if (!nyitasAlatt || !ablak->property(kSorszam).isValid())
+        ablak->setProperty(kSorszam, ++sorszam_);
+    const qint64 sajatSorszam = ablak->property(kSorszam).toLongLong();
     std::vector<QWidget*> nyitott;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == ablak || w == foablak_ || !w->isVisible() || !programAblak(w))
+        if (w == ablak || w == foablak_ || !w->isVisible() || !programAblak(w) || w->isModal() ||
+            w == QApplication::activeModalWidget())
+            continue;
+        if (nyitasAlatt && w->property(kSorszam).toLongLong() > sajatSorszam)
             continue;
         NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(KeretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks.
@@ -725,9 +762,47 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     }
     // The window just placed is in front: where it had to lie over another,
     // its own buttons are in sight. Never over an open question, though.
-    if (ablak->isVisible() && elolreJohet(ablak)) {
-        ablak->raise();
+    // Placed again as it opens, it comes in front only if it is still the
+    // last to have come.
+    if (nyitasAlatt) {
+        ujraElore(ablak);
+    } else if (ablak->isVisible() && elolreJohet(ablak)) {
+        eloreHoz(ablak);
         elolJott(ablak);
+        for (int ms : {150, 500})
+            QTimer::singleShot(ms, ablak, [this, ablak] { ujraElore(ablak); });
+    }
+}
+
+void AblakElhelyezes::eloreHoz(QWidget* w)
+{
+    w->raise();
+    // A list comes with its own ticket over it: the two are worked together.
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible() && sajatSzelvenye(t, w))
+            t->raise();
+}
+
+void AblakElhelyezes::ujraElore(QWidget* w)
+{
+    // Only while the program is the one in use (never over another
+    // program's window the user went to meanwhile), while the window or its
+    // list is still the last to have come in front, and over no open
+    // question: a list's ticket that the window manager put under its list
+    // comes over it.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive || !w->isVisible())
+        return;
+    const QWidget* utolso = elolSorrend_.empty() ? nullptr : elolSorrend_.back().data();
+    if (!utolso || (utolso != w && !sajatSzelvenye(w, utolso)))
+        return;
+    for (QWidget* masik : QApplication::topLevelWidgets()) {
+        if (masik == w || !masik->isVisible())
+            continue;
+        QWidget* szelveny = sajatSzelvenye(w, masik) ? w : sajatSzelvenye(masik, w) ? masik : nullptr;
+        QWidget* lista = szelveny == w ? masik : w;
+        if (szelveny && elolreJohet(szelveny) &&
+            platform::AlattaVan(szelveny->windowHandle(), lista->windowHandle()).value_or(false))
+            szelveny->raise();
     }
 }
 

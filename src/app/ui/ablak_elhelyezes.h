@@ -89,9 +89,19 @@ private:
     QMargins keret(const QWidget* ablak) const;
     // The window came in front of the program's others.
     void elolJott(QWidget* w);
+    // A window brought in front as it opened is raised again a moment
+    // later: a window manager stacks a window as it maps it, after the
+    // program asked (one that keeps new windows from the focus puts them
+    // under the active one).
+    void ujraElore(QWidget* w);
+    // Raises the window, a list with its own ticket over it.
+    void eloreHoz(QWidget* w);
     // A shown window that no longer fits the area goes back on it, as
     // little moved and cut as it can be.
     void teruletenTartas(QWidget* w);
+    // A window placed as it opened is placed again by the rule it opened
+    // with, among the windows that were placed before it.
+    void ujraElhelyezes(QWidget* w);
     // Lowers the window's smallest size to the largest the area allows,
     // which it returns.
     QSize teruletreSzukites(QWidget* w) const;
@@ -110,6 +120,8 @@ private:
     // The program's windows in the order they came in front, the last in
     // front.
     std::vector<QPointer<QWidget>> elolSorrend_;
+    // How many placements were made as windows opened.
+    qint64 sorszam_ = 0;
 };
 
 // Set on a list's table whose first column numbers its rows: the placement
