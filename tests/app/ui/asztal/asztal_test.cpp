@@ -1389,14 +1389,9 @@ TEST_P(HelyTartasTest, AWindowStaysWhereItStands)
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     const std::map<QString, QRect> elotte = AllandoKeretek();
 
-    // The draws list opens beside them.
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    const std::map<QString, QRect> listaval = AllandoKeretek();
-    Helyukon(elotte, listaval, "when the draws list opened");
-
-    // The statistics shows a text report in the same window.
+    // The statistics shows a text report in the same window (while its
+    // menu is in sight: on a small screen the draws list and its ticket
+    // take the whole of it).
     ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Statisztika Variáció")));
     std::optional<QPoint> pont;
     ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Páros-páratlan"))).has_value(); }, 5000));
@@ -1404,7 +1399,14 @@ TEST_P(HelyTartasTest, AWindowStaysWhereItStands)
     ASSERT_TRUE(varj([&] { return Ablak(QStringLiteral("Statisztika"))->Cim.contains(QStringLiteral("Páros")); }));
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     // The report may take another size; its place stays.
-    Helyukon(listaval, AllandoKeretek(), "when the statistics switched to a text report", false);
+    const std::map<QString, QRect> jelentessel = AllandoKeretek();
+    Helyukon(elotte, jelentessel, "when the statistics switched to a text report", false);
+
+    // The draws list opens beside them.
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Helyukon(jelentessel, AllandoKeretek(), "when the draws list opened");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, HelyTartasTest,
