@@ -212,6 +212,64 @@ TEST_F(ProgramShellTest, QuitRequestWaitsUntilTheOpenBoxIsAnswered)
     EXPECT_EQ(e, kvx::platform::BezarasEredmeny::Bezart);
 }
 
+// The request is checked again once the close's question is answered: a
+// later instance that gave up while the question was open (its wait ran
+// out, it told its user the earlier one goes on and ended) no longer waits
+// for this close, so "Igen" keeps this instance running with its numbers,
+// and nothing of the close is done (no backup, no settings written).
+TEST_F(ProgramShellTest, QuitRequestWhoseAskerGaveUpDuringTheQuestionKeepsThisInstance)
+{
+    // A database: the numbers' backup is due while the statistics can run.
+    ASSERT_FALSE(kvx::teszt::haromHuzasAdatbazis(dir_.path()).empty());
+    ablak();
+    FormokLetrehozasa(*window_);
+    kvx::settings().BiztonsagiMentes = true;
+    kvx::settings().BackTipus = "tip";
+    auto elso = std::make_unique<kvx::platform::FutoPeldany>(teszNev("feladta"));
+    ASSERT_TRUE(elso->Figyel());
+    window_->PeldanyFigyeles(elso.get());
+    window_->show();
+    const QString ini = QString::fromStdString(kvx::folders().IniAllomany);
+    ASSERT_TRUE(QFile::remove(ini));
+    const auto back = [] {
+        return QDir(QString::fromStdString(kvx::folders().BackKonyvtar))
+            .entryList(QDir::Files | QDir::Hidden)
+            .join(u' ')
+            .toStdString();
+    };
+    const std::string backElotte = back();
+    const std::vector<int> szamok{4, 8, 15, 16, 23, 42};
+    for (int n : szamok)
+        szelvenyek().Foszelveny->SzamJeloles(n, kvx::ModKijelolt, false);
+
+    kvx::platform::BezarasEredmeny e = kvx::platform::BezarasEredmeny::Bezart;
+    std::atomic<bool> vege{false};
+    // The clearing question stays open until the later instance has given up.
+    kvx::Program::aktualis().Kerdes = [this, &vege](const QString& q) {
+        kerdesek_ << q;
+        EXPECT_TRUE(kvx::teszt::varj([&vege] { return vege.load(); }, 20000));
+        return true;
+    };
+    std::thread masodik([&e, &vege] {
+        e = kvx::platform::FutoPeldany(teszNev("feladta")).BezarasKerese(500);
+        vege = true;
+    });
+    kvx::teszt::varj([this] { return !kerdesek_.isEmpty(); }, 10000);
+    masodik.join();
+    QTest::qWait(200);
+
+    EXPECT_EQ(e, kvx::platform::BezarasEredmeny::NemZart);
+    ASSERT_EQ(kerdesek_.size(), 1) << kerdesek_.join('|').toStdString();
+    EXPECT_TRUE(kerdesek_[0].startsWith(QStringLiteral("Biztos törli"))) << kerdesek_[0].toStdString();
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(kvx::mainState().Kilepes);
+    for (int n : szamok)
+        EXPECT_TRUE(kvx::KijeloltE(kvx::szamListak(), n)) << n;
+    EXPECT_EQ(back(), backElotte);
+    EXPECT_FALSE(QFile::exists(ini));
+    window_->PeldanyFigyeles(nullptr);
+}
+
 // "Igen" to the second-instance question asks the earlier instance to close
 // and goes on only once it has ended, the wait window showing meanwhile;
 // the settings are read only then, so the ones the earlier instance wrote at
