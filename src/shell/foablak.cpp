@@ -476,10 +476,11 @@ void TFoablak::Betoltes()
     // What a killed earlier run left under its writers' temporary names goes,
     // now that no other instance works on the folders. A set of unpacked
     // files left half in place is settled first: its members wait under
-    // such names.
+    // such names. One that cannot be settled now keeps them for a later
+    // start: they may be the only copies of a new and an old file.
     if (!peldany_ || peldany_->Figyelo() || !peldany_->MasikPeldanyFut(100)) {
         platform::KicsomagolasRendezese(folders().CacheKonyvtar);
-        ElhagyottAtmenetiAllomanyokTorlese(folders());
+        ElhagyottAtmenetiAllomanyokTorlese(folders(), {}, platform::KicsomagolasAllomanya);
     }
     internet_->OnlineEleresBetoltes();
     ParancssoriAllomanyBetoltese();
