@@ -250,6 +250,72 @@ TEST_F(JatekValtasMentesTest, ClearingQuestionOffersTheUnsavedDrawsOnce)
     window.reset();
 }
 
+// An undo that brings the table back to the one loaded leaves nothing to
+// save: the save commands go off, and a game switch asks nothing and leaves
+// the file as it was. A redo, or an undo that takes back only some of the
+// edits, leaves the table modified.
+TEST_F(JatekValtasMentesTest, UndoingEveryEditLeavesNothingToSave)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string regi = kvx::teszt::haromHuzasAdatbazis(dir.path());
+    ASSERT_FALSE(regi.empty());
+    std::vector<std::uint8_t> eredeti;
+    ASSERT_TRUE(kvx::readWholeFile(regi, eredeti));
+    auto window = std::make_unique<TFoablak>(dir.filePath("kavarex"));
+    kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
+    kvx::Program::aktualis().HibaUzenet = [](const QString&) {};
+    FormokLetrehozasa(*window);
+    kvx::uzenetBeallitasok().Inform = false;
+    kvx::settings().UzenetekLog.fill(0);
+    THuzLista* lista = formok().HuzLista;
+    window->Akcio(kvx::ParancsId::Listzs3)->trigger();
+    const auto modositott = [&] {
+        const bool m = kvx::huzLista().HuzasokModositva;
+        EXPECT_EQ(lista->MentesGomb->isEnabled(), m);
+        EXPECT_EQ(window->Akcio(kvx::ParancsId::Ments1)->isEnabled(), m);
+        return m;
+    };
+    lista->EloreGombClick();
+    lista->TorlesGomb->trigger();
+    lista->TorlesGomb->trigger();
+    ASSERT_EQ(kvx::draws().HuzasokSzama, 1);
+    EXPECT_TRUE(modositott());
+    lista->VisszaGomb->trigger();
+    EXPECT_TRUE(modositott());
+    lista->VisszaGomb->trigger();
+    EXPECT_EQ(kvx::draws().HuzasokSzama, 3);
+    EXPECT_FALSE(modositott());
+    lista->MegseGomb->trigger();
+    EXPECT_TRUE(modositott());
+    lista->VisszaGomb->trigger();
+    EXPECT_FALSE(modositott());
+
+    // Every box of the switch is answered "Nem" or acknowledged; the save
+    // question is counted.
+    int kerdesek = 0;
+    QTimer valaszolo;
+    QObject::connect(&valaszolo, &QTimer::timeout, [&kerdesek] {
+        auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!mb || !mb->isVisible())
+            return;
+        kerdesek += mb->text().startsWith(QStringLiteral("Módosította, de nem mentette:")) ? 1 : 0;
+        for (const QString& felirat : {QStringLiteral("Nem"), QStringLiteral("OK")})
+            for (QAbstractButton* b : mb->buttons())
+                if (b->text() == felirat)
+                    return b->click();
+    });
+    valaszolo.start(10);
+    window->LottoSelect(1);
+    valaszolo.stop();
+    EXPECT_EQ(kerdesek, 0);
+    EXPECT_EQ(kvx::game().LottoIndex, 1);
+    std::vector<std::uint8_t> adat;
+    ASSERT_TRUE(kvx::readWholeFile(regi, adat));
+    EXPECT_EQ(adat, eredeti);
+    window.reset();
+}
+
 // Opening a file of another game clears the ticket (whose question offers
 // the unsaved draws) and then switches the game: the draws are offered once,
 // and declined they leave the old game's file as it was.
