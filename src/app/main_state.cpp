@@ -2,16 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
-#include <optional>
 #include <vector>
 
 namespace kvx {
 
-namespace {
-
-// The file's identity and times; nothing when it is not there.
-std::optional<MentettAllomany> allomanyJegyei(const std::string& ut)
+std::optional<MentettAllomany> AllomanyJegyei(const std::string& ut)
 {
     struct stat st {};
     if (::stat(ut.c_str(), &st) != 0)
@@ -26,20 +24,46 @@ std::optional<MentettAllomany> allomanyJegyei(const std::string& ut)
     return a;
 }
 
+namespace {
+
+// FAT keeps a file's times in steps of two seconds, ext2 and exFAT in whole
+// seconds or less; the kernel's clock that stamps them may run a tick
+// behind. A change later than this after the stamp a file carries gets a
+// stamp of its own on any of them.
+constexpr std::int64_t kIdoLepesNs = 3'000'000'000;
+
+std::int64_t mostNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The file's times were old enough when its state was taken: a change since
+// then shows in them.
+bool idokDontenek(const MentettAllomany& a)
+{
+    return a.RogzitveNs - std::max(a.ModositvaNs, a.ValtozvaNs) >= kIdoLepesNs;
+}
+
 bool ugyanaz(const MentettAllomany& a, const MentettAllomany& b)
 {
     return a.Meret == b.Meret && a.Eszkoz == b.Eszkoz && a.Inode == b.Inode && a.ModositvaNs == b.ModositvaNs &&
            a.ValtozvaNs == b.ValtozvaNs;
 }
 
-// Size and FNV-1a digest of a file's content; nothing when it cannot be read.
-std::optional<MentettAllomany> allomanyAllapota(const std::string& ut)
+// The file's notes, size and FNV-1a digest of its content, and when they
+// were taken; nothing when it cannot be read.
+std::optional<MentettAllomany> allomanyAllapota(const std::string& ut, const AllomanyJegyekOlvaso& olvaso)
 {
-    std::optional<MentettAllomany> jegyek = allomanyJegyei(ut);
+    // The clock is read first: the notes are no older than this.
+    const std::int64_t most = mostNs();
+    std::optional<MentettAllomany> jegyek = olvaso ? olvaso(ut) : AllomanyJegyei(ut);
     std::ifstream f(ut, std::ios::binary);
     if (!jegyek || !f)
         return std::nullopt;
     MentettAllomany a = *jegyek;
+    a.RogzitveNs = most;
     a.Meret = 0;
     std::uint64_t h = 14695981039346656037ull;
     std::vector<char> puffer(1 << 16);
@@ -60,25 +84,25 @@ std::optional<MentettAllomany> allomanyAllapota(const std::string& ut)
 
 }  // namespace
 
-void MentettAllomanyRogzitese(MainState& ms, const std::string& ut)
+void MentettAllomanyRogzitese(MainState& ms, const std::string& ut, const AllomanyJegyekOlvaso& jegyek)
 {
     ms.Mentve = true;
-    const std::optional<MentettAllomany> a = allomanyAllapota(ut);
+    const std::optional<MentettAllomany> a = allomanyAllapota(ut, jegyek);
     // A file that cannot be read back cannot vouch for the work: the next
     // check finds it missing.
     ms.Allomany = a ? *a : MentettAllomany{ut, 0, 0};
 }
 
-bool MentveEllenorzes(MainState& ms)
+bool MentveEllenorzes(MainState& ms, const AllomanyJegyekOlvaso& olvaso)
 {
     if (!ms.Mentve || ms.Allomany.Ut.empty())
         return ms.Mentve;
-    // Asked on every change of the tickets: the content is read only when
-    // the file system says the file may have changed since.
-    const std::optional<MentettAllomany> jegyek = allomanyJegyei(ms.Allomany.Ut);
-    if (jegyek && ugyanaz(*jegyek, ms.Allomany))
+    // Asked before every clear: the content is read only when the file
+    // system says the file may have changed since, or its times cannot tell.
+    const std::optional<MentettAllomany> jegyek = olvaso ? olvaso(ms.Allomany.Ut) : AllomanyJegyei(ms.Allomany.Ut);
+    if (jegyek && ugyanaz(*jegyek, ms.Allomany) && idokDontenek(ms.Allomany))
         return true;
-    const std::optional<MentettAllomany> a = jegyek ? allomanyAllapota(ms.Allomany.Ut) : std::nullopt;
+    const std::optional<MentettAllomany> a = jegyek ? allomanyAllapota(ms.Allomany.Ut, olvaso) : std::nullopt;
     if (!a || a->Meret != ms.Allomany.Meret || a->Lenyomat != ms.Allomany.Lenyomat)
         ms.Mentve = false;
     else

@@ -196,13 +196,15 @@ std::string szamok(int db, const std::string& nev, int also, int felso)
 
 }  // namespace
 
-std::string importSorLeiras(const GameParams& g, bool huzas)
+std::string importSorLeiras(const GameParams& g, bool huzas, int minimum)
 {
     const int fo = huzas ? g.HuzottFoSzamokPluszNelkul : g.SzamsorFoSzamDb;
     const int plusz = g.VanPluszSzam ? g.PluszSzamDb : 0;
     const int pot = huzas ? g.PotSzamok : 0;
     const int pluszAlso = 1 - g.PluszSzamEltolas;
-    std::string leiras = szamok(fo, "", 1, g.FoSzamKeszlet);
+    const bool tartomany = minimum > 0 && minimum < fo;
+    std::string leiras = (tartomany ? "minimum " + std::to_string(minimum) + ", maximum " : std::string()) +
+                         szamok(fo, "", 1, g.FoSzamKeszlet);
     if (plusz > 0)
         leiras += ", majd " + szamok(plusz, g.PluszSzamNev, pluszAlso, g.PluszSzamKeszlet - g.PluszSzamEltolas);
     if (pot > 0)
@@ -219,7 +221,7 @@ std::string importSorLeiras(const GameParams& g, bool huzas)
         pelda += std::to_string(v);
     };
     for (int s = 0; s < sorsolasok; ++s) {
-        for (int i = 1; i <= fo; ++i) hozzaad(i);
+        for (int i = 1; i <= (tartomany ? minimum : fo); ++i) hozzaad(i);
         for (int i = 0; i < plusz; ++i) hozzaad(pluszAlso + i);
         for (int i = 1; i <= pot; ++i) hozzaad(fo + i);
     }
@@ -245,11 +247,25 @@ std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std:
            (megjegyzes.empty() ? std::string() : "\r\n" + megjegyzes) + "\r\nEgy sorban: " + leiras;
 }
 
-std::string importSorMeretMegjegyzes(std::int32_t sorSzamai, std::int32_t huzasMeret)
+namespace {
+
+std::string sorSzamai(std::int32_t db)
 {
-    return (sorSzamai > 0 ? "A sor " + std::to_string(sorSzamai) + " számot tartalmaz"
-                          : std::string("A sor nem tartalmaz számot")) +
-           ", az állomány 1. sora szerint egy húzás " + std::to_string(huzasMeret) + " számból áll.";
+    return db > 0 ? "A sor " + std::to_string(db) + " számot tartalmaz" : std::string("A sor nem tartalmaz számot");
+}
+
+}  // namespace
+
+std::string importSorMeretMegjegyzes(std::int32_t sorSzamaiDb, std::int32_t huzasMeret)
+{
+    return sorSzamai(sorSzamaiDb) + ", az állomány 1. sora szerint egy húzás " + std::to_string(huzasMeret) +
+           " számból áll.";
+}
+
+std::string importElsoSorMegjegyzes(std::int32_t sorSzamaiDb, std::int32_t minimum, std::int32_t maximum)
+{
+    return sorSzamai(sorSzamaiDb) + ", egy húzás minimum " + std::to_string(minimum) + ", maximum " +
+           std::to_string(maximum) + " számból állhat.";
 }
 
 std::string pluszSzamTortenet(int lottoIndex, int sor)

@@ -126,7 +126,10 @@ std::string masikJatekAllomanySzoveg(const std::string& allomany, bool hiba, int
 // numbers, for a line of a variation its main and extra numbers with the
 // separators between them; with an example line. Extra numbers count as the
 // ticket shows them (from 0 where the pool starts at 0).
-std::string importSorLeiras(const GameParams& g, bool huzas);
+// With `minimum` (fewer than a draw holds) the line may hold from that many
+// main numbers up (a Keno or 5/40 file's first line): "minimum 10, maximum
+// 20 különböző szám ...", the example with the fewest.
+std::string importSorLeiras(const GameParams& g, bool huzas, int minimum = 0);
 // The detail a refused import adds after its message: an empty line, the
 // line's number (from 1) and its text as read (quoted, cut after 60
 // characters; an empty line says so), a note on the line when there is one,
@@ -137,6 +140,10 @@ std::string importHibasSor(std::int64_t sor, std::string_view szoveg, const std:
 // file's first line set: "A sor 20 számot tartalmaz, az állomány 1. sora
 // szerint egy húzás 14 számból áll."
 std::string importSorMeretMegjegyzes(std::int32_t sorSzamai, std::int32_t huzasMeret);
+// The note on such a file's first line when its count is outside what a
+// draw may hold: "A sor 9 számot tartalmaz, egy húzás minimum 10, maximum 20
+// számból állhat."
+std::string importElsoSorMegjegyzes(std::int32_t sorSzamai, std::int32_t minimum, std::int32_t maximum);
 
 // The extra-number history note of a game at a draws-list row, or "".
 std::string pluszSzamTortenet(int lottoIndex, int huzTablaSor);

@@ -60,7 +60,8 @@ bool ElhagyottAtmenetiNev(const std::string& nev, AtmenetiHely hely, const std::
         return false;
     case AtmenetiHely::Cache:
         // The ZIP unpack's working names all end in ".tmp" (the start-up
-        // settles a set left half in place before this clean-up runs).
+        // settles a set left half in place before this clean-up runs; the
+        // files of one it could not settle are kept by the caller).
         return n.size() > 4 && n.ends_with(".tmp");
     case AtmenetiHely::Back:
         return BackAtmenetiNev(nev);
@@ -73,7 +74,8 @@ bool ElhagyottAtmenetiNev(const std::string& nev, AtmenetiHely hely, const std::
     return false;
 }
 
-std::vector<std::string> ElhagyottAtmenetiAllomanyokTorlese(const Folders& f, const std::function<bool(long)>& el)
+std::vector<std::string> ElhagyottAtmenetiAllomanyokTorlese(const Folders& f, const std::function<bool(long)>& el,
+                                                             const std::function<bool(const std::string&)>& megtart)
 {
     const std::string iniNev = fs::path(f.IniAllomany).filename().string();
     std::vector<std::pair<std::string, AtmenetiHely>> helyek = {
@@ -102,7 +104,8 @@ std::vector<std::string> ElhagyottAtmenetiAllomanyokTorlese(const Folders& f, co
             const fs::file_status st = e.symlink_status(ec);
             if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st)))
                 continue;
-            if (ElhagyottAtmenetiNev(e.path().filename().string(), hely, iniNev, el))
+            if (ElhagyottAtmenetiNev(e.path().filename().string(), hely, iniNev, el) &&
+                !(megtart && megtart(e.path().string())))
                 jeloltek.push_back(e.path());
         }
         for (const fs::path& p : jeloltek) {

@@ -32,8 +32,11 @@ bool ElhagyottAtmenetiNev(const std::string& nev, AtmenetiHely hely, const std::
 // Removes the names above from Dat, Dat/Cache, List, Back, every game's
 // folder in Lotto and Dat/Private, and the program folder. A backup's second
 // name that was on its way to the older backup is first put there when the
-// current name already moved on. Returns the paths removed.
+// current name already moved on. `megtart` names paths that stay all the
+// same (the files of an unpack the start-up could not settle yet). Returns
+// the paths removed.
 std::vector<std::string> ElhagyottAtmenetiAllomanyokTorlese(const Folders& f,
-                                                             const std::function<bool(long)>& el = {});
+                                                             const std::function<bool(long)>& el = {},
+                                                             const std::function<bool(const std::string&)>& megtart = {});
 
 }  // namespace kvx

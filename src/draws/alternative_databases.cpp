@@ -291,9 +291,15 @@ HuzasImportEredmeny HuzasokImportBeolvasasa(const std::string& importAllomany, c
             SorsolasMeretBeallitas(leirt, r.ImportHuzasMeret, r.ImportHuzasMeret);
             if (r.ImportSorSzamai >= 0)
                 megjegyzes = importSorMeretMegjegyzes(r.ImportSorSzamai, r.ImportHuzasMeret);
+        } else if (r.ImportElsoSorMax > 0) {
+            // The first line itself sets the draw: the message says what it
+            // may hold.
+            SorsolasMeretBeallitas(leirt, r.ImportElsoSorMax, r.ImportElsoSorMax);
+            if (r.ImportSorSzamai >= 0)
+                megjegyzes = importElsoSorMegjegyzes(r.ImportSorSzamai, r.ImportElsoSorMin, r.ImportElsoSorMax);
         }
         e.Uzenet += importHibasSor(r.HibasSor + 1, sorok[static_cast<std::size_t>(r.HibasSor)],
-                                   importSorLeiras(leirt, true), megjegyzes);
+                                   importSorLeiras(leirt, true, r.ImportElsoSorMin), megjegyzes);
     }
     return e;
 }

@@ -194,6 +194,9 @@ void RekordPMentes(HuzListaState& s, const DrawsState& d, std::int32_t sor)
 {
     if (sor < 1 || sor > d.HuzasokSzama)
         return;
+    // The redo steps go: a saved table among them can no longer be reached.
+    if (s.MentettPoz > s.VisszavonasPoz)
+        s.MentettPoz = -1;
     ++s.VisszavonasPoz;
     s.VisszavonasTar.resize(static_cast<std::size_t>(s.VisszavonasPoz));
     TTombInt1D e = d.Huzasok[ix(sor)];
@@ -206,6 +209,18 @@ void RekordPTorles(HuzListaState& s)
     s.SzerkesztesSzamlalo = 0;
     TTombInt2D().swap(s.VisszavonasTar);
     s.VisszavonasPoz = 0;
+    s.MentettPoz = 0;
+}
+
+void TablaMentve(HuzListaState& s)
+{
+    s.MentettPoz = s.VisszavonasPoz;
+    s.HuzasokModositva = false;
+}
+
+bool TablaModositva(const HuzListaState& s)
+{
+    return s.VisszavonasPoz != s.MentettPoz;
 }
 
 bool BovitesKezdes(HuzListaState& s, DrawsState& d)

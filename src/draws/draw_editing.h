@@ -38,6 +38,10 @@ struct HuzListaState {
     // redone.
     TTombInt2D VisszavonasTar;
     std::int32_t VisszavonasPoz = 0;
+    // The undo position at which the table is the one in its file (the
+    // stack starts there at every load and save); -1 once no undo or redo
+    // can lead back to it.
+    std::int32_t MentettPoz = 0;
     std::int32_t SzerkesztesSzamlalo = 0;
     bool HuzasokModositva = false;
     // Hit tallies of the selected number row (draws_list.h).
@@ -74,6 +78,12 @@ bool TartomanyokRovidites(HuzSzamaState& r, std::int32_t n, TalalatiAranyTartoma
 void RekordPMentes(HuzListaState& s, const DrawsState& d, std::int32_t sor);
 // Empties the stack (after every load and save).
 void RekordPTorles(HuzListaState& s);
+// The table as it stands was written to its own file without emptying the
+// stack: it is unmodified, and the undo and redo steps count from here.
+void TablaMentve(HuzListaState& s);
+// The table differs from the one in its file: edits since the load or the
+// save stand (an undo back to that point leaves it unmodified).
+bool TablaModositva(const HuzListaState& s);
 
 // ---- Edits ----
 

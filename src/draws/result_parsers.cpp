@@ -398,6 +398,7 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
     // Once the first line of a user's Keno or 5/40 file is in, a draw holds
     // as many numbers as that line did: a later line is measured by it.
     const auto meretKotott = [&] { return import && sorEllenorzes.ElsoRekordMerete() && !uj.empty(); };
+    std::int32_t szamMezok = 0;  // number fields of the import line in hand
     const auto importHiba = [&](std::int32_t sor, std::string reszlet, std::int32_t szamok = -1) {
         FrissitesEredmeny e = Hiba(sor);
         e.Tipus = FrissitesUzenetTipus::Hiba;
@@ -406,6 +407,13 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
         if (meretKotott()) {
             e.ImportHuzasMeret = sorEllenorzes.Jatek().HuzottSzamok;
             e.ImportSorSzamai = szamok;
+        } else if (import && sorEllenorzes.ElsoRekordMerete()) {
+            // The first line may hold from as many numbers as a ticket plays
+            // (the loader's least) to as many as are drawn.
+            e.ImportElsoSorMin = std::min(alap.HuzottSzamok, alap.SzamsorHossz);
+            e.ImportElsoSorMax = db;
+            if (szamMezok < e.ImportElsoSorMin || szamMezok > e.ImportElsoSorMax)
+                e.ImportSorSzamai = szamMezok;
         }
         return e;
     };
@@ -417,7 +425,7 @@ FrissitesEredmeny HuzasokFrissitesKenoHU(const FrissitesKornyezet& k, const std:
         TTombInt1D sor(static_cast<std::size_t>(g.HuzottSzamok + 3), 0);
         sor[0] = sorszam;
         Kurzor ku{sorok[static_cast<std::size_t>(i)]};
-        std::int32_t szamMezok = 0;  // number fields of an import line
+        szamMezok = 0;
         if (import) {
             // A number of three or more digits is no number of any game, and a
             // line with more numbers than a draw holds would lose the rest: both

@@ -74,6 +74,12 @@ struct FrissitesEredmeny {
     // (-1 otherwise). 0 when the game's own draw size applies.
     std::int32_t ImportHuzasMeret = 0;
     std::int32_t ImportSorSzamai = -1;
+    // An import's refused first line where that line sets how many numbers
+    // a draw holds: the fewest and the most it may hold (0: not such a
+    // line). ImportSorSzamai then tells how many it holds when that count
+    // is outside them.
+    std::int32_t ImportElsoSorMin = 0;
+    std::int32_t ImportElsoSorMax = 0;
 };
 
 // The question asked before an update leaves fewer draws than the list in

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace kvx::platform {
 
@@ -517,6 +518,16 @@ ZipEredmeny Kicsomagolas(const std::string& archive, const std::string& celKonyv
 bool KicsomagolasRendezese(const std::string& celKonyvtar, const ZipMuveletek& m)
 {
     return rendezes(std::filesystem::path(celKonyvtar), Muveletek{m});
+}
+
+bool KicsomagolasAllomanya(const std::string& ut)
+{
+    const std::filesystem::path p(ut);
+    const std::string n = p.filename().string();
+    const auto tag = [&n](std::string_view veg) { return n.size() > veg.size() + 1 && n.ends_with(veg); };
+    if (n.empty() || n[0] != '.' || !(tag(".uj.tmp") || tag(".regi.tmp")))
+        return false;
+    return letezik((p.parent_path() / kNaplo).string());
 }
 
 }  // namespace kvx::platform

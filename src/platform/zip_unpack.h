@@ -65,9 +65,16 @@ ZipEredmeny Kicsomagolas(const std::string& archive, const std::string& celKonyv
 // were written whole and had begun to take their names, the rest take
 // theirs; before that, or when a name could not be taken, every file of the
 // set is put back as it was. Either way the second names and the journal
-// go. Runs at start-up before anything else reads or clears the folder (the
-// members wait under names that the clearing of temporary files removes).
-// True when there was a set to settle.
+// go. Runs at start-up before anything else reads or clears the folder.
+// True when no set is left (there was none, or it was settled); false when
+// a file could not be put back: the journal and the set's files stay under
+// their names for the next try (KicsomagolasAllomanya).
 bool KicsomagolasRendezese(const std::string& celKonyvtar, const ZipMuveletek& m = {});
+
+// The path is one of the names a set waits under (".<name>.uj.tmp", a new
+// member; ".<name>.regi.tmp", a file it replaces) in a folder whose journal
+// still stands: it may hold the only copy of a new or an old file, and goes
+// only when the set is settled. The clearing of temporary names leaves it.
+bool KicsomagolasAllomanya(const std::string& ut);
 
 }  // namespace kvx::platform

@@ -416,7 +416,9 @@ void TFoablak::PeldanyKilepesKeres()
         // waits for this close, and it is not asked about.
         if (peldany_ && !peldany_->KilepesKeroVar())
             return;
+        peldanyKeresre_ = true;
         close();
+        peldanyKeresre_ = false;
     });
 }
 
@@ -477,10 +479,11 @@ void TFoablak::Betoltes()
     // What a killed earlier run left under its writers' temporary names goes,
     // now that no other instance works on the folders. A set of unpacked
     // files left half in place is settled first: its members wait under
-    // such names.
+    // such names. One that cannot be settled now keeps them for a later
+    // start: they may be the only copies of a new and an old file.
     if (!peldany_ || peldany_->Figyelo() || !peldany_->MasikPeldanyFut(100)) {
         platform::KicsomagolasRendezese(folders().CacheKonyvtar);
-        ElhagyottAtmenetiAllomanyokTorlese(folders());
+        ElhagyottAtmenetiAllomanyokTorlese(folders(), {}, platform::KicsomagolasAllomanya);
     }
     internet_->OnlineEleresBetoltes();
     ParancssoriAllomanyBetoltese();
@@ -1209,10 +1212,14 @@ bool TFoablak::FormCloseQuery()
     if (mainState().Kilepes)
         return true;
     const Formok& fm = formok();
+    // A close that a later instance asked for goes on only while that
+    // instance still waits for it: it may have given up while a question
+    // here was open, and then this one stays as it is.
+    const auto keroVar = [this] { return !peldanyKeresre_ || !peldany_ || peldany_->KilepesKeroVar(); };
     bool canClose = true;
     if (mainState().SzamsorModositas)
         canClose = ProgramKerdes(QString::fromUtf8(kModositasKilepesKerdes));
-    if (!canClose)
+    if (!canClose || !keroVar())
         return false;
     if (fm.Beallitasok && fm.Beallitasok->isVisible())
         fm.Beallitasok->close();
@@ -1225,8 +1232,8 @@ bool TFoablak::FormCloseQuery()
     // after the user agreed to close.
     // It also offered the unsaved draws for saving. A restart has asked it
     // already.
-    canClose = ujrainditasMeret_ || szamsor().TorlesJovahagyas(0);
-    if (!canClose)
+    canClose = ujrainditasMeret_ || szamsor().TorlesJovahagyas(0, keroVar);
+    if (!canClose || !keroVar())
         return false;
     kvx::Program::aktualis().VariacioParancsai().BontasLeallitasa();
     for (QWidget* w : {static_cast<QWidget*>(fm.HuzLista.data()), static_cast<QWidget*>(fm.BontLista.data()),

@@ -151,7 +151,8 @@ private:
     void FoszelvenyElhelyezes();
     // A later instance asked this one to close: the close runs once no box
     // of this instance is open (its questions never lie over one still
-    // unanswered), and only while the asking instance still waits.
+    // unanswered), and only while the asking instance still waits: before
+    // the close and again after each of its questions is answered.
     void PeldanyKilepesKeres();
     // File commands: the handlers and the open and save dialogs live in
     // the variation's file command object (variation/ui/allomany_parancsok.h);
@@ -238,6 +239,8 @@ private:
     kvx::platform::FutoPeldany* peldany_ = nullptr;
     int peldanyBezarasMs_ = kvx::kPeldanyBezarasVarakozasMs;
     bool masikPeldanyMiattKilep_ = false;
+    // The close under way was asked for by a later instance.
+    bool peldanyKeresre_ = false;
     // The main window's rectangle at the last follow; unset until shown.
     std::optional<QRect> kovetesHely_;
     QMargins kovetesKeret_;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 using namespace kvx;
 namespace fs = std::filesystem;
@@ -84,4 +85,62 @@ TEST(MentettAllomany, WorkWithoutAFileKeepsItsFlag)
     MentettAllomanyRogzitese(ms, (fs::path(::testing::TempDir()) / "nincs" / "x.top").string());
     EXPECT_TRUE(ms.Mentve);
     EXPECT_FALSE(MentveEllenorzes(ms));
+}
+
+// On a file system with coarse times (ext2 keeps whole seconds, FAT steps of
+// two) a same-size rewrite soon after the save leaves every note the file
+// system gives as it was: then the content tells. Such a file system is
+// stood in for by this one's notes cut to its steps.
+TEST(MentettAllomany, ARewriteWithinTheTimeStepOfACoarseFileSystemIsSeen)
+{
+    struct Eset {
+        const char* nev;
+        int lepesMp;     // the file system's time step
+        int utanaMs;     // the rewrite comes this long after the save
+        const char* uj;  // what is written then (nothing: left alone)
+        bool mentve;
+    };
+    const Eset esetek[] = {
+        {"whole seconds, rewritten at once", 1, 0, "ABCDEFGX", false},
+        {"two-second steps, rewritten a second later", 2, 1100, "ABCDEFGX", false},
+        {"whole seconds, the same content written again", 1, 0, "ABCDEFGH", true},
+        {"whole seconds, left alone", 1, 0, nullptr, true},
+    };
+    const fs::path mappa = fs::path(::testing::TempDir()) / "durva_idok";
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path p = mappa / "v.tip";
+    const auto mostNs = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        const std::int64_t lepes = std::int64_t{e.lepesMp} * 1'000'000'000;
+        const AllomanyJegyekOlvaso durva = [lepes](const std::string& ut) {
+            std::optional<MentettAllomany> j = AllomanyJegyei(ut);
+            if (j) {
+                j->ModositvaNs -= j->ModositvaNs % lepes;
+                j->ValtozvaNs -= j->ValtozvaNs % lepes;
+            }
+            return j;
+        };
+        // Saved just after a step began, so that what follows stays in it.
+        while (mostNs() % lepes > 200'000'000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ir(p, "ABCDEFGH");
+        MainState ms;
+        MentettAllomanyRogzitese(ms, p.string(), durva);
+        std::this_thread::sleep_for(std::chrono::milliseconds(e.utanaMs));
+        if (e.uj)
+            ir(p, e.uj);
+        const std::optional<MentettAllomany> most = durva(p.string());
+        ASSERT_TRUE(most);
+        ASSERT_EQ(most->Inode, ms.Allomany.Inode);
+        ASSERT_EQ(most->ModositvaNs, ms.Allomany.ModositvaNs);
+        ASSERT_EQ(most->ValtozvaNs, ms.Allomany.ValtozvaNs);
+        EXPECT_EQ(MentveEllenorzes(ms, durva), e.mentve);
+    }
+    fs::remove_all(mappa);
 }

@@ -444,6 +444,10 @@ TEST(HuzasokImportalasa, TheFirstKenoLineSetsTheDrawOfEveryLaterLine)
     const std::string keno20 = "Egy sorban: 20 különböző szám 1 és 80 között, például: " + sor(1, 20);
     const std::string meret14 = ", az állomány 1. sora szerint egy húzás 14 számból áll.\r\n";
     const std::string meret20 = ", az állomány 1. sora szerint egy húzás 20 számból áll.\r\n";
+    // The first line itself may hold from as many numbers as a ticket plays
+    // to as many as are drawn.
+    const std::string kenoElso = "Egy sorban: minimum 10, maximum 20 különböző szám 1 és 80 között, például: " + sor(1, 10);
+    const std::string elsoMeret = " számot tartalmaz, egy húzás minimum 10, maximum 20 számból állhat.\r\n";
     struct Eset {
         const char* mi;
         int jatek;
@@ -464,6 +468,16 @@ TEST(HuzasokImportalasa, TheFirstKenoLineSetsTheDrawOfEveryLaterLine)
          "2. sor: „" + sor(1, 13) + ";0”\r\n" + keno14, {}},
         {"a repeated number", 8, sor(1, 14) + "\r\n" + sor(1, 13) + ";13\r\n",
          "2. sor: „" + sor(1, 13) + ";13”\r\n" + keno14, {}},
+        {"a first line of 9", 8, sor(1, 9) + "\r\n" + sor(1, 9) + "\r\n",
+         "1. sor: „" + sor(1, 9) + "”\r\nA sor 9" + elsoMeret + kenoElso, {}},
+        {"a first line of 21", 8, sor(1, 21) + "\r\n",
+         "1. sor: „" + sor(1, 21) + "”\r\nA sor 21" + elsoMeret + kenoElso, {}},
+        {"a repeated number in the first line", 8, sor(1, 11) + ";11\r\n",
+         "1. sor: „" + sor(1, 11) + ";11”\r\n" + kenoElso, {}},
+        {"Román 5/40: a first line of 4", 17, "1;2;3;4\r\n",
+         "1. sor: „1;2;3;4”\r\nA sor 4 számot tartalmaz, egy húzás minimum 5, maximum 6 számból állhat.\r\n"
+         "Egy sorban: minimum 5, maximum 6 különböző szám 1 és 40 között, például: 1;2;3;4;5",
+         {}},
         {"Román 5/40: a sixth number after five", 17, "1;2;3;4;5\r\n1;2;3;4;5;6\r\n",
          "2. sor: „1;2;3;4;5;6”\r\nA sor 6 számot tartalmaz, az állomány 1. sora szerint egy húzás 5 számból "
          "áll.\r\nEgy sorban: 5 különböző szám 1 és 40 között, például: 1;2;3;4;5",

@@ -45,7 +45,9 @@ THuzRekord Rekord(int elso)
 }
 
 struct Lepes {
-    char Muvelet;  // a append, i insert at sel, m modify sel, d delete sel, c cancelled append, u undo, r redo
+    // a append, i insert at sel, m modify sel, d delete sel, c cancelled
+    // append, u undo, r redo, s written to its own file (the stack stays)
+    char Muvelet;
     int Kiv;       // selection before the step
     int Szam;      // first number of the entered draw
 };
@@ -66,6 +68,8 @@ TEST_P(SzerkesztesTest, LeavesTheExpectedTableAndStack)
     DrawsState d = Tabla(g, 5);
     HuzListaState s;
     HuzSzamaState r;
+    // The table as its file holds it.
+    std::vector<int> fajlban = Elsok(d);
     for (const Lepes& l : GetParam().Lepesek) {
         if (l.Kiv > 0)
             s.KivRekord = l.Kiv;
@@ -89,9 +93,16 @@ TEST_P(SzerkesztesTest, LeavesTheExpectedTableAndStack)
         case 'd': HuzasTorles(s, d, r); break;
         case 'u': EXPECT_TRUE(RekordPVissza(s, d, r)); break;
         case 'r': EXPECT_TRUE(RekordPMegse(s, d, r)); break;
+        case 's':
+            TablaMentve(s);
+            fajlban = Elsok(d);
+            break;
         }
     }
     EXPECT_EQ(Elsok(d), GetParam().Vart);
+    // Whatever the steps, the table counts as modified exactly when it
+    // differs from its file.
+    EXPECT_EQ(TablaModositva(s), Elsok(d) != fajlban);
     EXPECT_EQ(s.VisszavonasPoz, GetParam().Visszavonhato);
     EXPECT_EQ(static_cast<int>(s.VisszavonasTar.size()), GetParam().TarHossz);
     // The ranges of the main ticket and the list follow the table.
@@ -116,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{'a', 0, 50}, {'a', 0, 51}, {'u', 0, 0}, {'u', 0, 0}, {'d', 1, 0}},
              {12, 13, 14, 15},
              1,
+             1},
+        Eset{"SavedThenUndo", {{'d', 3, 0}, {'s', 0, 0}, {'u', 0, 0}}, {11, 12, 13, 14, 15}, 0, 1},
+        Eset{"SavedThenUndoRedo", {{'d', 3, 0}, {'s', 0, 0}, {'u', 0, 0}, {'r', 0, 0}}, {11, 12, 14, 15}, 1, 1},
+        Eset{"SavedThenUndoAndANewEdit",
+             {{'d', 3, 0}, {'s', 0, 0}, {'u', 0, 0}, {'m', 1, 70}, {'u', 0, 0}},
+             {11, 12, 13, 14, 15},
+             0,
              1},
         Eset{"MixedUndoAll",
              {{'d', 2, 0}, {'i', 1, 60}, {'m', 3, 70}, {'a', 0, 50}, {'u', 0, 0}, {'u', 0, 0}, {'u', 0, 0}, {'u', 0, 0}},

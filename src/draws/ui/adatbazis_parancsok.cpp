@@ -557,7 +557,7 @@ void AdatbazisParancsok::Hzsoklistjbl1Click(int tag, int darab)
             return;
         }
         if (h.BetoltottAllomany() == alt)
-            huzLista().HuzasokModositva = false;
+            TablaMentve(huzLista());
         AlternativAdatbazisAction(true);
         return;
     }

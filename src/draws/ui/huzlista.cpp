@@ -886,7 +886,8 @@ void THuzLista::VisszaGombClick()
         if (e.TalArErtesites)
             InformacioUzenet(QString::fromUtf8(kTalArModosultUzenet));
     }
-    ListaAktiv(true);
+    // Undone back to the table of the file, there is nothing to save.
+    ListaAktiv(TablaModositva(huzLista()));
 }
 
 void THuzLista::MegseGombClick()
@@ -897,7 +898,7 @@ void THuzLista::MegseGombClick()
         if (e.TalArErtesites)
             InformacioUzenet(QString::fromUtf8(kTalArModosultUzenet));
     }
-    ListaAktiv(true);
+    ListaAktiv(TablaModositva(huzLista()));
 }
 
 // ---- Search by hits ----

@@ -186,7 +186,7 @@ void SzamsorParancsok::NezetAlaphelyzet()
     kvx::Parancs(ParancsId::Normlalak1)->setChecked(true);
 }
 
-bool SzamsorParancsok::TorlesJovahagyas(int kind)
+bool SzamsorParancsok::TorlesJovahagyas(int kind, const std::function<bool()>& valaszUtan)
 {
     const SzamListak& l = szamListak();
     TorlesHelyzet h;
@@ -207,7 +207,7 @@ bool SzamsorParancsok::TorlesJovahagyas(int kind)
     h.BontasBovites = p_.Szelveny().Bovites().BontasBovites;
     h.FeltetelJelzo = t.FeltetelJelzo;
     const std::optional<std::string> k = TorlesKerdes(kind, h);
-    const bool igen = !k || kerdes(utf8(*k));
+    const bool igen = (!k || kerdes(utf8(*k))) && (!valaszUtan || valaszUtan());
     // What is about to go is kept in the Back folder first; when it cannot
     // be kept, it goes only if the user says so.
     if (igen && !h.Mentve)

@@ -83,7 +83,10 @@ public:
     // the numbers.
     void MindenSzamTorlese();
     // The main ticket's clearing question for kind 0..3; true = go on.
-    bool TorlesJovahagyas(int kind);
+    // `valaszUtan`, when given, is asked once the question was answered and
+    // before anything is kept or goes: false ends the command as a No (the
+    // reason for it is gone meanwhile).
+    bool TorlesJovahagyas(int kind, const std::function<bool()>& valaszUtan = {});
     // Before a clear: the question, and the lines go with the numbers.
     bool SzamTorlesJovahagyas(int kind);
     // The selection and clearing commands follow the ticket.

@@ -108,12 +108,13 @@ void AllomanyParancsok::DialogusokLetrehozasa(QWidget* foablak)
         emit jatekValtasKerve(jatek);
         DialogusAllapotFrissites();
     };
-    connect(&d, &TAllomanyDialogusok::variacioValtozas, this, [this, &vp] {
+    connect(&d, &TAllomanyDialogusok::variacioValtozas, this, [this] {
         variacioMegnyitva_ = true;
         if (TBontLista* lista = p_.VariacioParancsai().Ablakok().BontLista)
             lista->TablaUjrakezdes();
-        p_.Variacio().StatuszFrissites();
-        vp.ParancsAllapotFrissites();
+        // Every window showing the variation follows (the commands and the
+        // status bar among them).
+        p_.Variacio().TarBetoltve();
         // The body brought the Találat option and the optimisation; a hidden
         // panel reads them when it opens.
         opciokBetoltese();

@@ -198,6 +198,11 @@ void BackVezerlo::BackVisszatoltesGombClick()
             if (!tartalek.empty())
                 Atnevezes(tartalek, backUt("", tartalekFajta));
         }
+        // The restored work counts as saved, with no file behind it: the
+        // backup it came from has just moved on (another set now holds the
+        // current name), and the program's own backups moving on do not make
+        // it unsaved.
+        mainState().Allomany = {};
         VariacioParancsok& vp = p_.VariacioParancsai();
         if (TFeltetelek* f = vp.Ablakok().Feltetelek)
             f->BeolvFeltKijelolese();

@@ -65,6 +65,11 @@ void VariacioVezerlo::StatuszFrissites()
     p_.VariacioStatusza().Kiiras(v, !u.BontMegszAktiv.load(), true);
 }
 
+void VariacioVezerlo::TarBetoltve()
+{
+    emit valtozott();
+}
+
 std::ostream& operator<<(std::ostream& o, BontasGomb g)
 {
     // The enumerator's own spelling; a button without a case warns (-Wswitch).

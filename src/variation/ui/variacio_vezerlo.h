@@ -65,6 +65,9 @@ public:
     // (while a run goes, from what its worker publishes), written to the
     // status bar's variation service (app/ui/variacio_statusz.h).
     void StatuszFrissites();
+    // The lines were read from a file into the store (an open, a restore):
+    // the windows and commands that show them follow, as after a run.
+    void TarBetoltve();
 
     // Deletion. TorlesEng1: the delete command ("Biztos törli a variáció
     // listáját?"); TorlesEng2: before the numbers of the main ticket or the

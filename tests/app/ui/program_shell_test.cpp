@@ -88,6 +88,54 @@ protected:
         f.write(tartalom);
     }
 
+    // A file of the download folder, or "<missing>".
+    std::string cacheAllomany(const char* nev) const
+    {
+        QFile f(dir_.filePath(QStringLiteral("Dat/Cache/") + QLatin1String(nev)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<missing>";
+    }
+    std::string cacheNevek() const
+    {
+        return QDir(dir_.filePath(QStringLiteral("Dat/Cache")))
+            .entryList(QDir::Files | QDir::Hidden)
+            .join(u' ')
+            .toStdString();
+    }
+    // An unpack of a.txt and b.txt into the download folder killed as b.txt
+    // was about to take its name: a.txt is the new one, b.txt the old one,
+    // the new b.txt and both old files wait under temporary names.
+    void felbeHagyottKicsomagolas()
+    {
+        ir(QStringLiteral("Dat/Cache/a.txt"), "old a");
+        ir(QStringLiteral("Dat/Cache/b.txt"), "old b");
+        const std::string arch = dir_.filePath(QStringLiteral("res.zip")).toStdString();
+        {
+            int err = 0;
+            zip_t* z = zip_open(arch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+            ASSERT_NE(z, nullptr);
+            // The buffers are read when the archive closes.
+            static const std::string kTartalom[] = {"new a", "new b"};
+            for (const std::string& t : kTartalom) {
+                zip_source_t* forras = zip_source_buffer(z, t.data(), t.size(), 0);
+                ASSERT_GE(zip_file_add(z, (t.substr(4) + ".txt").c_str(), forras, 0), 0);
+            }
+            ASSERT_EQ(zip_close(z), 0);
+        }
+        struct Olve {};
+        kvx::platform::ZipMuveletek m;
+        m.Atnevezes = [](const std::string& honnan, const std::string& hova) {
+            if (QFileInfo(QString::fromStdString(hova)).fileName() == QStringLiteral("b.txt"))
+                throw Olve{};
+            return std::rename(honnan.c_str(), hova.c_str()) == 0;
+        };
+        kvx::platform::ZipKorlatok k;
+        k.Nevek = {"a.txt", "b.txt"};
+        const std::string cache = dir_.filePath(QStringLiteral("Dat/Cache")).toStdString();
+        EXPECT_THROW(kvx::platform::Kicsomagolas(arch, cache, k, m), Olve);
+        ASSERT_EQ(cacheAllomany("a.txt"), "new a");
+        ASSERT_EQ(cacheAllomany("b.txt"), "old b");
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<TFoablak> window_;
     QStringList kerdesek_;
@@ -210,6 +258,64 @@ TEST_F(ProgramShellTest, QuitRequestWaitsUntilTheOpenBoxIsAnswered)
     ASSERT_TRUE(masodik);
     masodik->join();
     EXPECT_EQ(e, kvx::platform::BezarasEredmeny::Bezart);
+}
+
+// The request is checked again once the close's question is answered: a
+// later instance that gave up while the question was open (its wait ran
+// out, it told its user the earlier one goes on and ended) no longer waits
+// for this close, so "Igen" keeps this instance running with its numbers,
+// and nothing of the close is done (no backup, no settings written).
+TEST_F(ProgramShellTest, QuitRequestWhoseAskerGaveUpDuringTheQuestionKeepsThisInstance)
+{
+    // A database: the numbers' backup is due while the statistics can run.
+    ASSERT_FALSE(kvx::teszt::haromHuzasAdatbazis(dir_.path()).empty());
+    ablak();
+    FormokLetrehozasa(*window_);
+    kvx::settings().BiztonsagiMentes = true;
+    kvx::settings().BackTipus = "tip";
+    auto elso = std::make_unique<kvx::platform::FutoPeldany>(teszNev("feladta"));
+    ASSERT_TRUE(elso->Figyel());
+    window_->PeldanyFigyeles(elso.get());
+    window_->show();
+    const QString ini = QString::fromStdString(kvx::folders().IniAllomany);
+    ASSERT_TRUE(QFile::remove(ini));
+    const auto back = [] {
+        return QDir(QString::fromStdString(kvx::folders().BackKonyvtar))
+            .entryList(QDir::Files | QDir::Hidden)
+            .join(u' ')
+            .toStdString();
+    };
+    const std::string backElotte = back();
+    const std::vector<int> szamok{4, 8, 15, 16, 23, 42};
+    for (int n : szamok)
+        szelvenyek().Foszelveny->SzamJeloles(n, kvx::ModKijelolt, false);
+
+    kvx::platform::BezarasEredmeny e = kvx::platform::BezarasEredmeny::Bezart;
+    std::atomic<bool> vege{false};
+    // The clearing question stays open until the later instance has given up.
+    kvx::Program::aktualis().Kerdes = [this, &vege](const QString& q) {
+        kerdesek_ << q;
+        EXPECT_TRUE(kvx::teszt::varj([&vege] { return vege.load(); }, 20000));
+        return true;
+    };
+    std::thread masodik([&e, &vege] {
+        e = kvx::platform::FutoPeldany(teszNev("feladta")).BezarasKerese(500);
+        vege = true;
+    });
+    kvx::teszt::varj([this] { return !kerdesek_.isEmpty(); }, 10000);
+    masodik.join();
+    QTest::qWait(200);
+
+    EXPECT_EQ(e, kvx::platform::BezarasEredmeny::NemZart);
+    ASSERT_EQ(kerdesek_.size(), 1) << kerdesek_.join('|').toStdString();
+    EXPECT_TRUE(kerdesek_[0].startsWith(QStringLiteral("Biztos törli"))) << kerdesek_[0].toStdString();
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(kvx::mainState().Kilepes);
+    for (int n : szamok)
+        EXPECT_TRUE(kvx::KijeloltE(kvx::szamListak(), n)) << n;
+    EXPECT_EQ(back(), backElotte);
+    EXPECT_FALSE(QFile::exists(ini));
+    window_->PeldanyFigyeles(nullptr);
 }
 
 // "Igen" to the second-instance question asks the earlier instance to close
@@ -338,45 +444,44 @@ TEST_F(ProgramShellTest, StartRemovesTheTemporaryFilesAKilledRunLeft)
 // (the members still waiting are under such names).
 TEST_F(ProgramShellTest, StartFinishesAnUnpackedSetAKilledRunLeftHalfInPlace)
 {
-    ir(QStringLiteral("Dat/Cache/a.txt"), "old a");
-    ir(QStringLiteral("Dat/Cache/b.txt"), "old b");
-    const std::string arch = dir_.filePath(QStringLiteral("res.zip")).toStdString();
-    {
-        int err = 0;
-        zip_t* z = zip_open(arch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        ASSERT_NE(z, nullptr);
-        // The buffers are read when the archive closes.
-        static const std::string kTartalom[] = {"new a", "new b"};
-        for (const std::string& t : kTartalom) {
-            zip_source_t* forras = zip_source_buffer(z, t.data(), t.size(), 0);
-            ASSERT_GE(zip_file_add(z, (t.substr(4) + ".txt").c_str(), forras, 0), 0);
-        }
-        ASSERT_EQ(zip_close(z), 0);
-    }
-    // Killed as the second member was about to take its name.
-    struct Olve {};
-    kvx::platform::ZipMuveletek m;
-    m.Atnevezes = [](const std::string& honnan, const std::string& hova) {
-        if (QFileInfo(QString::fromStdString(hova)).fileName() == QStringLiteral("b.txt"))
-            throw Olve{};
-        return std::rename(honnan.c_str(), hova.c_str()) == 0;
-    };
-    kvx::platform::ZipKorlatok k;
-    k.Nevek = {"a.txt", "b.txt"};
-    const QString cache = dir_.filePath(QStringLiteral("Dat/Cache"));
-    EXPECT_THROW(kvx::platform::Kicsomagolas(arch, cache.toStdString(), k, m), Olve);
-    const auto olvas = [&](const char* n) {
-        QFile f(cache + QLatin1Char('/') + QLatin1String(n));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
-    ASSERT_EQ(olvas("a.txt"), "new a");
-    ASSERT_EQ(olvas("b.txt"), "old b");
-
+    felbeHagyottKicsomagolas();
     ablak();
     FormokLetrehozasa(*window_);
-    EXPECT_EQ(olvas("a.txt"), "new a");
-    EXPECT_EQ(olvas("b.txt"), "new b");
-    EXPECT_EQ(QDir(cache).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "a.txt b.txt");
+    EXPECT_EQ(cacheAllomany("a.txt"), "new a");
+    EXPECT_EQ(cacheAllomany("b.txt"), "new b");
+    EXPECT_EQ(cacheNevek(), "a.txt b.txt");
+}
+
+// A set the start cannot settle (a folder has taken a name it needs, so
+// neither its new file nor the old one can take that name) keeps its
+// journal and its files under their temporary names: the clean-up of such
+// names leaves them, as they hold the only copies of the new and the old
+// file. The next start that can rename takes the set back.
+TEST_F(ProgramShellTest, AnUnpackedSetTheStartCannotSettleWaitsForTheNextStart)
+{
+    felbeHagyottKicsomagolas();
+    const QDir cache(dir_.filePath(QStringLiteral("Dat/Cache")));
+    ASSERT_TRUE(QFile::remove(cache.filePath(QStringLiteral("b.txt"))));
+    ASSERT_TRUE(cache.mkdir(QStringLiteral("b.txt")));
+    // A working name of no set goes as ever.
+    ir(QStringLiteral("Dat/Cache/letoltes.tmp"), "x");
+    {
+        kvx::Program elso;
+        ablak();
+        FormokLetrehozasa(*window_);
+        window_.reset();
+    }
+    EXPECT_EQ(cacheAllomany(".b.txt.uj.tmp"), "new b");
+    EXPECT_EQ(cacheAllomany(".b.txt.regi.tmp"), "old b");
+    EXPECT_TRUE(cache.exists(QStringLiteral(".kicsomagolas.naplo")));
+    EXPECT_EQ(cacheAllomany("letoltes.tmp"), "<missing>");
+
+    ASSERT_TRUE(cache.rmdir(QStringLiteral("b.txt")));
+    ablak();
+    FormokLetrehozasa(*window_);
+    EXPECT_EQ(cacheAllomany("a.txt"), "old a");
+    EXPECT_EQ(cacheAllomany("b.txt"), "old b");
+    EXPECT_EQ(cacheNevek(), "a.txt b.txt");
 }
 
 // A restart asked for by the program itself ("-r") waits for the earlier

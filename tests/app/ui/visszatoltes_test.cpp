@@ -186,6 +186,29 @@ TEST_F(VisszatoltesTest, RestoreKeepsTheNewestBackupAndTwiceReturnsToTheStart)
     EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join('|').toStdString();
 }
 
+// Restored numbers count as saved: the backup they came from moving on (the
+// work kept aside taking the current name) does not make them unsaved, so
+// "Minden szám" clears them without a question or a backup, and the next
+// restore brings back the work the first one kept aside.
+TEST_F(VisszatoltesTest, RestoredNumbersAreClearedWithoutQuestionOrBackup)
+{
+    jelol(A);
+    window_->Akcio(kvx::ParancsId::Mind1)->trigger();
+    jelol(W);
+    visszatoltes()->trigger();
+    ASSERT_EQ(ticket(), A);
+    QStringList kerdesek;
+    kvx::Program::aktualis().Kerdes = [&kerdesek](const QString& q) { return kerdesek << q, true; };
+    window_->Akcio(kvx::ParancsId::Mind1)->trigger();
+    EXPECT_TRUE(kerdesek.isEmpty()) << kerdesek.join('|').toStdString();
+    EXPECT_TRUE(ticket().empty());
+    EXPECT_EQ(fajl(ut("")), W);
+    EXPECT_EQ(fajl(ut("1")), A);
+    visszatoltes()->trigger();
+    EXPECT_EQ(ticket(), W);
+    EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join('|').toStdString();
+}
+
 // The clearing question before a restore, a text-size restart, a game
 // switch and the exit is a confirmation: with confirmations on it is asked
 // and No keeps everything; with them off nothing is asked, the unsaved

@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -137,17 +138,81 @@ TEST_F(HuzasokVezerloTest, SaveWritesTheLoadedFileAndEndsTheUndoHistory)
 // The whole program: a game change offers the unsaved draws of the old game
 // for saving. They are written to the old game's file with the old game's
 // header; the new game's database is not touched and is loaded as it was.
+// The whole main window over the three-draw database of game 0, written to
+// the test's folder first.
 class JatekValtasMentesTest : public ::testing::Test {
 protected:
     kvx::Program program_;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        regi_ = kvx::teszt::haromHuzasAdatbazis(dir_.path());
+        ASSERT_FALSE(regi_.empty());
+        ASSERT_TRUE(kvx::readWholeFile(regi_, eredeti_));
+    }
+    void TearDown() override { window_.reset(); }
+    // The main window with the draws list shown.
+    void indit()
+    {
+        window_ = std::make_unique<TFoablak>(dir_.filePath("kavarex"));
+        kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
+        kvx::Program::aktualis().HibaUzenet = [](const QString&) {};
+        FormokLetrehozasa(*window_);
+        kvx::uzenetBeallitasok().Inform = false;
+        kvx::settings().UzenetekLog.fill(0);
+        lista_ = formok().HuzLista;
+        window_->Akcio(kvx::ParancsId::Listzs3)->trigger();
+    }
+    // The old game's file holds what it held at the start.
+    void regiValtozatlan() const
+    {
+        std::vector<std::uint8_t> adat;
+        ASSERT_TRUE(kvx::readWholeFile(regi_, adat));
+        EXPECT_EQ(adat, eredeti_);
+    }
+    // Runs `lepes` declining every question and acknowledging every notice;
+    // returns how many times the unsaved draws were offered for saving.
+    static int mentesiKerdesek(const std::function<void()>& lepes)
+    {
+        int kerdesek = 0;
+        QTimer valaszolo;
+        QObject::connect(&valaszolo, &QTimer::timeout, [&kerdesek] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            QString szoveg;
+            if (auto* mb = qobject_cast<QMessageBox*>(w))
+                szoveg = mb->text();
+            else if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
+                szoveg = l->text();
+            QAbstractButton* nem = nullptr;
+            QAbstractButton* ok = nullptr;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (b->text() == QStringLiteral("Nem"))
+                    nem = b;
+                else if (b->text() == QStringLiteral("OK"))
+                    ok = b;
+            }
+            if (!nem && !ok)
+                return;
+            kerdesek += szoveg.startsWith(QStringLiteral("Módosította, de nem mentette:")) ? 1 : 0;
+            (nem ? nem : ok)->click();
+        });
+        valaszolo.start(10);
+        lepes();
+        return kerdesek;
+    }
+
+    QTemporaryDir dir_;
+    std::string regi_;
+    std::vector<std::uint8_t> eredeti_;
+    std::unique_ptr<TFoablak> window_;
+    THuzLista* lista_ = nullptr;
 };
 
 TEST_F(JatekValtasMentesTest, UnsavedDrawsAreSavedToTheOldGamesFile)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string regi = kvx::teszt::haromHuzasAdatbazis(dir.path());
-    ASSERT_FALSE(regi.empty());
     kvx::GameParams g1;
     g1.LottoIndex = 1;
     kvx::JatekParameterek(g1);
@@ -157,51 +222,43 @@ TEST_F(JatekValtasMentesTest, UnsavedDrawsAreSavedToTheOldGamesFile)
         sor.resize(static_cast<std::size_t>(g1.HuzottSzamok + 3), 0);
         sorok.push_back(sor);
     }
-    const std::string uj = QDir(dir.path()).filePath(QStringLiteral("Dat/")).toStdString() + kvx::AdatbazisAllomany[1];
+    const std::string uj = QDir(dir_.path()).filePath(QStringLiteral("Dat/")).toStdString() + kvx::AdatbazisAllomany[1];
     const std::vector<std::uint8_t> ujKep = kvx::AdatbazisKep(sorok, g1, kvx::HuzasIroVerzio());
     ASSERT_TRUE(kvx::writeFileAtomic(uj, ujKep));
 
-    auto window = std::make_unique<TFoablak>(dir.filePath("kavarex"));
-    kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
-    kvx::Program::aktualis().HibaUzenet = [](const QString&) {};
-    FormokLetrehozasa(*window);
-    kvx::uzenetBeallitasok().Inform = false;
-    kvx::settings().UzenetekLog.fill(0);
+    indit();
     ASSERT_EQ(kvx::draws().HuzasokSzama, 3);
-    THuzLista* lista = formok().HuzLista;
-    window->Akcio(kvx::ParancsId::Listzs3)->trigger();
-    lista->EloreGombClick();
-    lista->TorlesGomb->trigger();
+    lista_->EloreGombClick();
+    lista_->TorlesGomb->trigger();
     ASSERT_EQ(kvx::draws().HuzasokSzama, 2);
 
     {
         // "OK" closes any box a damaged file would bring, so that a fault fails
         // the checks below rather than waiting.
         kvx::teszt::Valaszolo v({QStringLiteral("Igen"), QStringLiteral("OK"), QStringLiteral("OK")});
-        window->LottoSelect(1);
+        window_->LottoSelect(1);
         ASSERT_FALSE(v.Latott.isEmpty());
         EXPECT_EQ(v.Latott.size(), 1);  // the save question only
         EXPECT_TRUE(v.Latott.front().Szoveg.contains(QString::fromUtf8(kvx::JatekNev[0])));
     }
     EXPECT_EQ(kvx::game().LottoIndex, 1);
-    EXPECT_FALSE(lista->isVisible());
+    EXPECT_FALSE(lista_->isVisible());
 
     std::vector<std::uint8_t> adat;
-    ASSERT_TRUE(kvx::readWholeFile(regi, adat));
+    ASSERT_TRUE(kvx::readWholeFile(regi_, adat));
     ASSERT_EQ(adat.size(), 16u + 2 * 28u);
     kvx::BetoltottAdatbazis b;
     kvx::GameParams g0;
     g0.LottoIndex = 0;
     kvx::JatekParameterek(g0);
     kvx::BetoltesBeallitasok beall;
-    ASSERT_TRUE(kvx::HuzasAdatbazisOlvasas(adat, g0, beall, regi, b).sikeres());
+    ASSERT_TRUE(kvx::HuzasAdatbazisOlvasas(adat, g0, beall, regi_, b).sikeres());
     EXPECT_EQ(b.FajlJatek, 0);
     EXPECT_EQ(b.Tabla.Huzasok[0][3], 3);  // draw 2 moved up
 
     ASSERT_TRUE(kvx::readWholeFile(uj, adat));
     EXPECT_EQ(adat, ujKep);
     EXPECT_EQ(kvx::draws().HuzasokSzama, 5);
-    window.reset();
 }
 
 // The main ticket's clearing question offers the unsaved draws for saving;
@@ -209,22 +266,9 @@ TEST_F(JatekValtasMentesTest, UnsavedDrawsAreSavedToTheOldGamesFile)
 // nothing.
 TEST_F(JatekValtasMentesTest, ClearingQuestionOffersTheUnsavedDrawsOnce)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string regi = kvx::teszt::haromHuzasAdatbazis(dir.path());
-    ASSERT_FALSE(regi.empty());
-    std::vector<std::uint8_t> eredeti;
-    ASSERT_TRUE(kvx::readWholeFile(regi, eredeti));
-    auto window = std::make_unique<TFoablak>(dir.filePath("kavarex"));
-    kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
-    kvx::Program::aktualis().HibaUzenet = [](const QString&) {};
-    FormokLetrehozasa(*window);
-    kvx::uzenetBeallitasok().Inform = false;
-    kvx::settings().UzenetekLog.fill(0);
-    THuzLista* lista = formok().HuzLista;
-    window->Akcio(kvx::ParancsId::Listzs3)->trigger();
-    lista->EloreGombClick();
-    lista->TorlesGomb->trigger();
+    indit();
+    lista_->EloreGombClick();
+    lista_->TorlesGomb->trigger();
     ASSERT_TRUE(kvx::huzLista().HuzasokModositva);
 
     const auto kerdesek = [](const kvx::teszt::Valaszolo& v) {
@@ -240,14 +284,44 @@ TEST_F(JatekValtasMentesTest, ClearingQuestionOffersTheUnsavedDrawsOnce)
     }
     {
         kvx::teszt::Valaszolo v({QStringLiteral("Nem"), QStringLiteral("OK"), QStringLiteral("OK")});
-        window->LottoSelect(1);
+        window_->LottoSelect(1);
         EXPECT_EQ(kerdesek(v), 1);
     }
     EXPECT_EQ(kvx::game().LottoIndex, 1);
-    std::vector<std::uint8_t> adat;
-    ASSERT_TRUE(kvx::readWholeFile(regi, adat));
-    EXPECT_EQ(adat, eredeti);
-    window.reset();
+    regiValtozatlan();
+}
+
+// An undo that brings the table back to the one loaded leaves nothing to
+// save: the save commands go off, and a game switch asks nothing and leaves
+// the file as it was. A redo, or an undo that takes back only some of the
+// edits, leaves the table modified.
+TEST_F(JatekValtasMentesTest, UndoingEveryEditLeavesNothingToSave)
+{
+    indit();
+    const auto modositott = [this] {
+        const bool m = kvx::huzLista().HuzasokModositva;
+        EXPECT_EQ(lista_->MentesGomb->isEnabled(), m);
+        EXPECT_EQ(window_->Akcio(kvx::ParancsId::Ments1)->isEnabled(), m);
+        return m;
+    };
+    lista_->EloreGombClick();
+    lista_->TorlesGomb->trigger();
+    lista_->TorlesGomb->trigger();
+    ASSERT_EQ(kvx::draws().HuzasokSzama, 1);
+    EXPECT_TRUE(modositott());
+    lista_->VisszaGomb->trigger();
+    EXPECT_TRUE(modositott());
+    lista_->VisszaGomb->trigger();
+    EXPECT_EQ(kvx::draws().HuzasokSzama, 3);
+    EXPECT_FALSE(modositott());
+    lista_->MegseGomb->trigger();
+    EXPECT_TRUE(modositott());
+    lista_->VisszaGomb->trigger();
+    EXPECT_FALSE(modositott());
+
+    EXPECT_EQ(mentesiKerdesek([this] { window_->LottoSelect(1); }), 0);
+    EXPECT_EQ(kvx::game().LottoIndex, 1);
+    regiValtozatlan();
 }
 
 // Opening a file of another game clears the ticket (whose question offers
@@ -255,12 +329,6 @@ TEST_F(JatekValtasMentesTest, ClearingQuestionOffersTheUnsavedDrawsOnce)
 // and declined they leave the old game's file as it was.
 TEST_F(JatekValtasMentesTest, OpeningAFileOfAnotherGameOffersTheUnsavedDrawsOnce)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string regi = kvx::teszt::haromHuzasAdatbazis(dir.path());
-    ASSERT_FALSE(regi.empty());
-    std::vector<std::uint8_t> eredeti;
-    ASSERT_TRUE(kvx::readWholeFile(regi, eredeti));
     // A number set of game 1 (6 of 45).
     kvx::GameParams g1;
     g1.LottoIndex = 1;
@@ -272,57 +340,23 @@ TEST_F(JatekValtasMentesTest, OpeningAFileOfAnotherGameOffersTheUnsavedDrawsOnce
         kvx::SzamJeloles(l1, g1, ms1, n, kvx::ModKijelolt, false);
     kvx::FeltetelRekordok f1;
     kvx::FeltetelekRekordokReset(f1, g1);
-    const std::string tip = dir.filePath(QStringLiteral("g1.tip")).toStdString();
+    const std::string tip = dir_.filePath(QStringLiteral("g1.tip")).toStdString();
     std::string hiba;
     ASSERT_TRUE(kvx::SzamsorMentese(tip, kvx::SzamsorKepKeszites(l1, g1, f1, 0, {}), hiba)) << hiba;
 
-    auto window = std::make_unique<TFoablak>(dir.filePath("kavarex"));
-    kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
-    kvx::Program::aktualis().HibaUzenet = [](const QString&) {};
-    FormokLetrehozasa(*window);
-    kvx::uzenetBeallitasok().Inform = false;
-    kvx::settings().UzenetekLog.fill(0);
-    THuzLista* lista = formok().HuzLista;
-    window->Akcio(kvx::ParancsId::Listzs3)->trigger();
-    lista->EloreGombClick();
-    lista->TorlesGomb->trigger();
+    indit();
+    lista_->EloreGombClick();
+    lista_->TorlesGomb->trigger();
     ASSERT_TRUE(kvx::huzLista().HuzasokModositva);
 
-    // Every question is declined, every notice acknowledged.
-    int kerdesek = 0;
-    QTimer valaszolo;
-    QObject::connect(&valaszolo, &QTimer::timeout, [&kerdesek] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        QString szoveg;
-        if (auto* mb = qobject_cast<QMessageBox*>(w))
-            szoveg = mb->text();
-        else if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
-            szoveg = l->text();
-        QAbstractButton* nem = nullptr;
-        QAbstractButton* ok = nullptr;
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (b->text() == QStringLiteral("Nem"))
-                nem = b;
-            else if (b->text() == QStringLiteral("OK"))
-                ok = b;
-        }
-        if (!nem && !ok)
-            return;
-        kerdesek += szoveg.startsWith(QStringLiteral("Módosította, de nem mentette:")) ? 1 : 0;
-        (nem ? nem : ok)->click();
+    const int kerdesek = mentesiKerdesek([&tip] {
+        ASSERT_TRUE(
+            kvx::Program::aktualis().AllomanyParancsai().Dialogusok()->SzamsorBetoltese(QString::fromStdString(tip)));
     });
-    valaszolo.start(10);
-    ASSERT_TRUE(kvx::Program::aktualis().AllomanyParancsai().Dialogusok()->SzamsorBetoltese(QString::fromStdString(tip)));
-    valaszolo.stop();
     EXPECT_EQ(kvx::game().LottoIndex, 1);
     EXPECT_EQ(kvx::szamListak().KijeloltSzamDb(), 7);
     EXPECT_EQ(kerdesek, 1);
-    std::vector<std::uint8_t> adat;
-    ASSERT_TRUE(kvx::readWholeFile(regi, adat));
-    EXPECT_EQ(adat, eredeti);
-    window.reset();
+    regiValtozatlan();
 }
 
 }  // namespace

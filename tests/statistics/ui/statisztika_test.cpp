@@ -17,6 +17,8 @@
 #include "tickets/number_lists.h"
 #include "variation/ui/bontas.h"
 #include "variation/ui/bontlista.h"
+#include "variation/ui/allomany_parancsok.h"
+#include "variation/ui/filedialogs.h"
 #include "variation/ui/variacio_vezerlo.h"
 #include "variation/variation_store.h"
 
@@ -652,6 +654,34 @@ TEST_F(StatisztikaAblak, FrequencyDistributionOfAVariationIsCachedUnlessCancelle
     }
     EXPECT_FALSE(statMasolat().Van(3));
     EXPECT_FALSE(s_->isVisible());
+}
+
+// A variation opened from its file while the window is open: the window's
+// Variáció menu follows it at once, as it follows a run.
+TEST_F(StatisztikaAblak, TheVariationMenuFollowsAVariationOpenedWhileTheWindowIsOpen)
+{
+    variacio({3, 9, 14, 22, 27, 31, 40, 48, 55, 61, 77, 88}, 1);
+    const QString nev = dir_.filePath(QStringLiteral("v.top"));
+    TAllomanyDialogusok* d = Program::aktualis().AllomanyParancsai().Dialogusok();
+    ASSERT_TRUE(d->VariacioMentese(nev));
+    {
+        Valaszolo v({QStringLiteral("Igen")});
+        a(ParancsId::rls2)->trigger();
+    }
+    ASSERT_EQ(variationStore().BontSzelvszam, 0);
+    s_->StatisztikaKeszites(1);
+    ASSERT_TRUE(varj([this] { return kesz(); }));
+    ASSERT_TRUE(s_->isVisible());
+    ASSERT_FALSE(s_->Varici1->isEnabled());
+
+    ASSERT_TRUE(d->VariacioBetoltese(nev));
+    ASSERT_GT(variationStore().BontSzelvszam, 0);
+    ASSERT_TRUE(s_->isVisible());
+    EXPECT_TRUE(s_->Varici1->isEnabled());
+    // A statistic of the lines can be chosen from it.
+    s_->StatisztikaKeszites(3);
+    ASSERT_TRUE(varj([this] { return kesz(); }));
+    EXPECT_EQ(s_->windowTitle(), QStringLiteral(" Statisztika - Variáció - Gyakorisági eloszlás"));
 }
 
 // Shift+Ctrl and a double click on a bar of the variation's chart open the

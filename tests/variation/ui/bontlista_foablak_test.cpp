@@ -578,6 +578,65 @@ TEST_F(BontListaTest, AVariationWhoseFileWentBehindTheProgramIsAskedAboutAndKept
     }
 }
 
+// A variation brought back by "Visszatöltés" counts as saved: the backups it
+// came from are the program's own, and their moving on (the restored set
+// becomes the older backup, the work kept aside the current one) does not
+// make it unsaved. Its "Törlés" then asks nothing and leaves the backups as
+// they are, so the next restore brings back the work the first one kept
+// aside.
+TEST_F(BontListaTest, ARestoredVariationIsDeletedWithoutQuestionOrBackup)
+{
+    settings().BiztonsagiMentes = true;
+    settings().BackTipus = "top";
+    const QString back = QString::fromStdString(BackAllomany(folders(), game().LottoIndex, "", "top"));
+    const QString back1 = QString::fromStdString(BackAllomany(folders(), game().LottoIndex, "1", "top"));
+    const auto tartalom = [](const QString& nev) {
+        QFile f(nev);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    std::vector<std::string> elso, masodik;
+    QByteArray aktualis, regebbi;
+    {
+        // The first deletion asks about the unsaved lines.
+        Valaszolo igen({QStringLiteral("Igen")});
+        // An unsaved variation, deleted: it is kept as the current backup.
+        general();
+        elso = sorok();
+        a(ParancsId::rls2)->trigger();
+        ASSERT_EQ(variationStore().BontSzelvszam, 0);
+        ASSERT_TRUE(QFile::exists(back));
+        // Other numbers, another unsaved variation, then the restore.
+        a(ParancsId::Mind1)->trigger();
+        for (int n : {11, 12, 13, 14, 15, 16, 17, 18})
+            SzamJeloles(szamListak(), game(), mainState(), n, 0, false);
+        kvx::Program::aktualis().SzamsorParancsai().FeltMenuAll(SzamsorTulteli(szamListak(), game()));
+        futtatas();
+        masodik = sorok();
+        ASSERT_TRUE(masodik != elso);
+        a(ParancsId::Visszatlts1)->trigger();
+        ASSERT_TRUE(sorok() == elso);
+        aktualis = tartalom(back);
+        regebbi = tartalom(back1);
+        ASSERT_FALSE(aktualis.isEmpty());
+        ASSERT_FALSE(regebbi.isEmpty());
+    }
+
+    QStringList kerdesek;
+    kvx::Program::aktualis().Kerdes = [&kerdesek](const QString& k) { return kerdesek << k, true; };
+    {
+        Valaszolo v({QStringLiteral("Igen")});
+        a(ParancsId::rls2)->trigger();
+        for (const auto& l : v.Latott)
+            kerdesek << l.Szoveg;
+    }
+    EXPECT_TRUE(kerdesek.isEmpty()) << kerdesek.join('|').toStdString();
+    EXPECT_EQ(variationStore().BontSzelvszam, 0);
+    EXPECT_TRUE(tartalom(back) == aktualis);
+    EXPECT_TRUE(tartalom(back1) == regebbi);
+    a(ParancsId::Visszatlts1)->trigger();
+    EXPECT_TRUE(sorok() == masodik);
+}
+
 // The main window's conditions items follow the conditions window's buttons;
 // "Törlés" with a variation listed asks the variation's question and takes
 // the lines with the conditions.
