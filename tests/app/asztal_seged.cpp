@@ -33,6 +33,8 @@
 //   SOROK <window>      "SOROK <n>": the rows of the table in that window
 //   GORGETO <window>    "GORGETO <min> <max> <page>": its widest horizontal
 //                       scroll bar that shows
+//   UZENET              "UZENET <text>": the text of the box that is open,
+//                       its line breaks as "|" ("NINCS" without a box)
 // A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
 // thing) or "NINCS" when it is not in sight.
 #include <QAbstractButton>
@@ -40,9 +42,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QTabBar>
@@ -259,6 +263,17 @@ void valasz(const QString& keres)
                     .arg(legszelesebb->pageStep()));
         else
             sor(QStringLiteral("GORGETO 0 0 0"));
+    } else if (utasitas == QStringLiteral("UZENET")) {
+        QWidget* m = QApplication::activeModalWidget();
+        QString szoveg;
+        if (auto* mb = qobject_cast<QMessageBox*>(m))
+            szoveg = mb->text();
+        else if (QLabel* l = m ? m->findChild<QLabel*>(QStringLiteral("Message")) : nullptr)
+            szoveg = l->text();
+        if (szoveg.isEmpty())
+            sor(QStringLiteral("NINCS"));
+        else
+            sor(QStringLiteral("UZENET ") + szoveg.remove(u'\r').replace(u'\n', u'|'));
     } else {
         sor(QStringLiteral("NINCS"));
     }
