@@ -14,7 +14,10 @@ int main(int argc, char** argv)
     // tests keep them out of the real data folder.
     QTemporaryDir xdg;
     qputenv("XDG_DATA_HOME", xdg.path().toLocal8Bit());
-    // ... and start none of the desktop's database tools for them.
+    // ... and start none of the desktop's tools: neither its database tools
+    // for them, nor its opener for a help page or a printed file, which go
+    // to the URL handler a test sets through Qt (the tests of the opener
+    // switch it on again with an opener of their own).
     qputenv("KAVAREX_NO_DESKTOP_TOOLS", "1");
     // The start-up boxes that only inform (missing help file, start-up tips)
     // would wait for an answer in every test that builds the main window;

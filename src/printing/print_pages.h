@@ -34,6 +34,8 @@ inline constexpr const char* kNyomtatasiHiba =
 // A written file the desktop has no program for: its full path follows.
 inline constexpr const char* kNincsMegnyitoProgram =
     "Az állomány elkészült, de nincs olyan program, amely megnyitná:\r\n\r\n";
+// A print file the desktop opened: where it is, its full path following.
+inline constexpr const char* kAllomanyElkeszult = "Az állomány elkészült:\r\n\r\n";
 inline constexpr const char* kElinditjaANyomtatast = "Elindítja a nyomtatást?";
 // The print dialog's note where no printer is installed.
 inline constexpr const char* kNincsNyomtatoPdfba =

@@ -51,6 +51,8 @@
 //                       the menu of the buttons it has no room for)
 //   MENTES <file>       saves the variation in that file, as Mentés does
 //                       after its file dialog: "MENTVE <1 or 0>"
+//   UZENET              "UZENET <text>": the text of the box that is open,
+//                       its line breaks as "|" ("NINCS" without a box)
 // A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
 // thing), a rectangle "TEGLA <x> <y> <w> <h>", either "NINCS" when it is
 // not in sight.
@@ -61,9 +63,11 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QTabBar>
@@ -369,6 +373,17 @@ void valasz(const QString& keres)
     } else if (utasitas == QStringLiteral("MENTES") && f) {
         auto* d = f->findChild<TAllomanyDialogusok*>();
         sor(QStringLiteral("MENTVE %1").arg(d && d->VariacioMentese(arg) ? 1 : 0));
+    } else if (utasitas == QStringLiteral("UZENET")) {
+        QWidget* m = QApplication::activeModalWidget();
+        QString szoveg;
+        if (auto* mb = qobject_cast<QMessageBox*>(m))
+            szoveg = mb->text();
+        else if (QLabel* l = m ? m->findChild<QLabel*>(QStringLiteral("Message")) : nullptr)
+            szoveg = l->text();
+        if (szoveg.isEmpty())
+            sor(QStringLiteral("NINCS"));
+        else
+            sor(QStringLiteral("UZENET ") + szoveg.remove(u'\r').replace(u'\n', u'|'));
     } else {
         sor(QStringLiteral("NINCS"));
     }

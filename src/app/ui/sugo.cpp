@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/shell_state.h"
+#include "app/ui/asztali_megnyitas.h"
 #include "app/ui/uzenetek.h"
 #include "platform/help.h"
 
@@ -42,10 +43,9 @@ bool Sugo::Megnyitas(int kontextus) const
         InformacioUzenet(QString::fromUtf8(kSugoOldalHianyzik) + ut);
         return false;
     }
-    if (platform::SugoMegnyitas(Allomany, kontextus))
-        return true;
-    InformacioUzenet(QString::fromUtf8(kSugoNincsMegjelenito) + ut);
-    return false;
+    MegnyitasUzenettel(this, platform::SugoCim(Allomany, kontextus),
+                       QString::fromUtf8(kSugoNincsMegjelenito) + ut);
+    return true;
 }
 
 bool Sugo::MiEz(const QWidget* w) const { return Megnyitas(Kontextus(w)); }

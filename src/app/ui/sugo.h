@@ -28,9 +28,9 @@ public:
     // The help page; empty when it is missing (then "Mi ez?" is not offered).
     QString Allomany;
 
-    // Opens the help at a topic; false when there is no help page or the
-    // desktop did not open it. A page that has gone since start-up, or one
-    // the desktop has no program for, is named with its full path in a
+    // Opens the help at a topic; false when there is no help page. A page
+    // that has gone since start-up, or one the desktop has no program for
+    // (known when its opener has ended), is named with its full path in a
     // message.
     bool Megnyitas(int kontextus) const;
     // "Mi ez?" on w: the help at w's topic.

@@ -359,7 +359,7 @@ void ElolKovetes()
     app->installEventFilter(new ElolKoveto(app));
 }
 
-void DobozNelkul(QObject* kontextus, std::function<void()> teendo)
+void DobozNelkul(const QObject* kontextus, std::function<void()> teendo)
 {
     QTimer::singleShot(0, kontextus, [kontextus, teendo = std::move(teendo)]() mutable {
         if (QApplication::activeModalWidget()) {

@@ -47,7 +47,7 @@ QWidget* DobozTulajdonos();
 // Runs `teendo` on the GUI thread once no box (nor another modal window) is
 // open, on the event loop's next turn when none is, while `kontextus` lives:
 // a box a window puts off to later never opens over another one.
-void DobozNelkul(QObject* kontextus, std::function<void()> teendo);
+void DobozNelkul(const QObject* kontextus, std::function<void()> teendo);
 
 // The general box: shows the routine's box with the given text and returns
 // the result code (mrOk, mrYes, mrNo, mrCancel). No gates, no sounds.

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -29,6 +28,7 @@
 #include "app/game_grid.h"
 #include "app/game_table.h"
 #include "app/shell_state.h"
+#include "app/ui/asztali_megnyitas.h"
 #include "app/ui/program.h"
 #include "app/ui/qt_nyelv.h"
 #include "app/ui/uzenetek.h"
@@ -326,12 +326,11 @@ QString NyomtatasVezerlo::PdfAllomanyKerdes(const QString& nev)
     return d.selectedFiles().front();
 }
 
-bool NyomtatasVezerlo::AllomanyMegnyitasa(const QString& allomany)
+void NyomtatasVezerlo::AllomanyMegnyitasa(const QString& allomany, bool helyeMindig)
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(allomany)))
-        return true;
-    InformacioUzenet(QString::fromUtf8(kNincsMegnyitoProgram) + QFileInfo(allomany).absoluteFilePath());
-    return false;
+    const QString ut = QFileInfo(allomany).absoluteFilePath();
+    MegnyitasUzenettel(this, QUrl::fromLocalFile(ut), QString::fromUtf8(kNincsMegnyitoProgram) + ut,
+                       helyeMindig ? QString::fromUtf8(kAllomanyElkeszult) + ut : QString());
 }
 
 void NyomtatasVezerlo::VarakozasKi(const char* szoveg)
@@ -374,7 +373,7 @@ bool NyomtatasVezerlo::KimenetVege(Kimenet& ki, bool rendben)
     if (!rendben)
         HibaUzenet(QString::fromUtf8(kNyomtatasiHiba));
     else if (!pdf.isEmpty())
-        AllomanyMegnyitasa(pdf);
+        AllomanyMegnyitasa(pdf, false);
     return rendben;
 }
 
@@ -382,7 +381,8 @@ bool NyomtatasVezerlo::AllomanyMentese()
 {
     const std::string f = Egyseg.ListaAllomany;
     if (RtfMentes(f, Egyseg.ListaPuffer)) {
-        AllomanyMegnyitasa(q(f));
+        // The program named this file itself: the user is told where it is.
+        AllomanyMegnyitasa(q(f), true);
         return true;
     }
     VarakozasVege();

@@ -78,11 +78,14 @@ public:
     // dropped) or the user chose no file.
     bool LapokNyomtatasa(const QString& nev, int margoMm);
     // Saves the buffer to Egyseg.ListaAllomany and, only when that
-    // succeeded, opens it. A failure is reported and nothing is opened.
+    // succeeded, opens it and names where it is. A failure is reported and
+    // nothing is opened.
     bool AllomanyMentese();
     // Opens a written file with the desktop's program; where the desktop has
-    // none for it, a message names the file's full path.
-    bool AllomanyMegnyitasa(const QString& allomany);
+    // none for it, a message names the file's full path (once the desktop's
+    // opener has ended). helyeMindig: the file's path is named also when it
+    // opened (a file whose name the user did not choose).
+    void AllomanyMegnyitasa(const QString& allomany, bool helyeMindig);
 
     // The commands. "Elindítja a nyomtatást?" with the menu item's hint.
     bool NyomtatasKerdes(kvx::ParancsId menuPont);

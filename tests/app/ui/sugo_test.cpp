@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,8 @@
 #include "platform/taskbar_progress.h"
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
+#include "hamis_megnyito.h"
+#include "platform/help.h"
 #include "valaszolo.h"
 
 namespace {
@@ -306,6 +309,65 @@ TEST_F(SugoTest, AHelpPageThatCannotBeShownIsNamedWithItsPath)
                       QString(QString::fromUtf8(e.uzenet) + oldal).remove(QChar('\r')).toStdString());
         }
     }
+}
+
+// Where the desktop's opener runs, only its end tells whether a program
+// showed the page. An opener that ends with a failure (no program is set for
+// the page's type) is answered with the page's path by every help command;
+// the window goes on meanwhile, and the box comes when the opener has
+// ended. One that ends well has nothing said after it.
+TEST_F(SugoTest, TheHelpOpenersEndDecidesWhetherThePageIsNamed)
+{
+    ablak(true);
+    TFoszelveny* fo = szelvenyek().Foszelveny;
+    ASSERT_NE(fo, nullptr);
+    fo->show();
+    const QString oldal = dir_.filePath(QStringLiteral("Help/kavarex.html"));
+    const auto cim = [&oldal](int tema) {
+        return QString::fromUtf8(platform::SugoCim(oldal, tema).toEncoded());
+    };
+    const struct {
+        const char* nev;
+        std::function<void()> parancs;
+        int tema;
+    } parancsok[] = {
+        {"F1",
+         [this] {
+             QApplication::setActiveWindow(window_.get());
+             QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
+         },
+         kSugoTemakorok},
+        {"Témakörök", [this] { a(ParancsId::makrk1)->trigger(); }, kSugoTemakorok},
+        {"Mi ez?", [fo] { ASSERT_TRUE(miEz(fo->InfoPanel, QPoint(4, 4))); }, kSugoSzelvenyInfo},
+        {"Licenc", [] { formok().Nevjegy->LicencButton->click(); }, kSugoLicenc},
+    };
+    for (const auto& p : parancsok) {
+        SCOPED_TRACE(p.nev);
+        teszt::HamisMegnyito megnyito(3, true);
+        teszt::Valaszolo v({QStringLiteral("OK")});
+        p.parancs();
+        ASSERT_TRUE(teszt::varj([&] { return megnyito.Cimek().size() == 1; })) << "no opener started";
+        EXPECT_EQ(megnyito.Cimek(), QStringList{cim(p.tema)});
+        // The command has returned and the opener still runs: nothing is
+        // known yet, so nothing is said.
+        QTest::qWait(100);
+        EXPECT_TRUE(v.Latott.isEmpty());
+        megnyito.Enged();
+        ASSERT_TRUE(teszt::varj([&] { return !v.Latott.isEmpty(); })) << "the failure was not told";
+        ASSERT_EQ(v.Latott.size(), 1);
+        EXPECT_EQ(QString(v.Latott[0].Szoveg).remove(QChar('\r')).toStdString(),
+                  QString(QString::fromUtf8(kSugoNincsMegjelenito) + oldal).remove(QChar('\r')).toStdString());
+    }
+    {
+        teszt::HamisMegnyito megnyito(0);
+        teszt::Valaszolo v({QStringLiteral("OK")});
+        a(ParancsId::makrk1)->trigger();
+        ASSERT_TRUE(teszt::varj([&] { return megnyito.Cimek().size() == 1; }));
+        ASSERT_TRUE(teszt::varj([] { return qApp->findChildren<QProcess*>().isEmpty(); })) << "the opener did not end";
+        QTest::qWait(100);
+        EXPECT_TRUE(v.Latott.isEmpty());
+    }
+    EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join('|').toStdString();
 }
 
 TEST_F(SugoTest, DevelopmentItemShowsTheMakersOffer)

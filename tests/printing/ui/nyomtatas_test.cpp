@@ -38,6 +38,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QProcess>
 
 #include "app/folders.h"
 #include "app/settings.h"
@@ -46,6 +48,7 @@
 #include "variation/store_jobs.h"
 #include "variation/variation_file.h"
 #include "conditions/variation_options.h"
+#include "app/ui/hamis_megnyito.h"
 #include "app/ui/valaszolo.h"
 
 #include <gtest/gtest.h>
@@ -233,12 +236,16 @@ TEST_F(NyomtatasTest, ABufferWithoutFormFeedsIsOneJob)
     EXPECT_EQ(Szoveg(1), (std::vector<std::string>{"Árvíztűrő tükörfúrógép", "második sor"}));
 }
 
+// The file is opened, and the user is told where it is: its name and
+// folder are the program's choice.
 TEST_F(NyomtatasTest, TheDrawListFileIsWrittenThenOpened)
 {
     Huzasok(150);
+    teszt::Valaszolo v({QStringLiteral("OK")});
     window_->Nyomtatas()->Nyomtats3Click();
     const QString f = QString::fromStdString(folders().ListKonyvtar) + QStringLiteral("huzlist.rtf");
     ASSERT_EQ(megnyitva_, QStringList{f});
+    EXPECT_EQ(Dobozok(v), QStringList{QString::fromStdString(Sima(QString::fromUtf8(kAllomanyElkeszult) + f))});
     EXPECT_EQ(RtfOlvasas(f.toStdString()), Tomoritve(ny_->Egyseg.ListaPuffer));
     EXPECT_EQ(ny_->Egyseg.OldalSorok, kAllomanyOldalSorok);
     EXPECT_TRUE(nyomtatok_.empty());
@@ -420,6 +427,59 @@ TEST_F(NyomtatasTest, AWrittenFileTheDesktopCannotOpenIsNamedWithItsFullPath)
     }
 }
 
+// Where the desktop's opener runs, its end says what is told of a written
+// file: one that ends with a failure (no program is set for the type) is
+// answered with the file's full path, for the RTF of "Nyomtatás
+// állományba" and the PDF printed without a printer alike; an RTF that
+// opened is named all the same (the program chose its name and folder); a
+// PDF that opened needs no word (the user named it). The answer comes when
+// the opener has ended.
+TEST_F(NyomtatasTest, TheOpenersEndDecidesWhatIsToldOfAWrittenFile)
+{
+    Huzasok(10);
+    vanNyomtato_ = false;
+    const auto rtf = [this] { window_->Nyomtatas()->Nyomtats3Click(); };
+    const auto pdf = [this] {
+        teszt::Valaszolo igen({QStringLiteral("Igen")});
+        teszt::PdfValaszto valaszto;
+        window_->Nyomtatas()->Listanyomtatsa1Click();
+    };
+    const struct {
+        const char* nev;
+        std::function<void()> parancs;
+        int kilepes;
+        const char* uzenet;  // none: nothing to say
+    } esetek[] = {
+        {"huzlist.rtf", rtf, 3, kNincsMegnyitoProgram},
+        {"huzlist.rtf", rtf, 0, kAllomanyElkeszult},
+        {"huzlist1.pdf", pdf, 3, kNincsMegnyitoProgram},
+        {"huzlist1.pdf", pdf, 0, nullptr},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::string(e.nev) + " opener ends with " + std::to_string(e.kilepes));
+        const QString f = ListaAllomany(e.nev);
+        QFile::remove(f);
+        teszt::HamisMegnyito megnyito(e.kilepes, true);
+        e.parancs();
+        ASSERT_TRUE(QFile::exists(f));
+        ASSERT_TRUE(teszt::varj([&] { return megnyito.Cimek().size() == 1; })) << "no opener started";
+        EXPECT_EQ(megnyito.Cimek(), QStringList{QUrl::fromLocalFile(f).toString(QUrl::FullyEncoded)});
+        teszt::Valaszolo v({QStringLiteral("OK")});
+        QTest::qWait(100);
+        EXPECT_TRUE(v.Latott.isEmpty()) << "told before the opener ended";
+        megnyito.Enged();
+        if (e.uzenet) {
+            ASSERT_TRUE(teszt::varj([&] { return !v.Latott.isEmpty(); })) << "nothing told";
+            EXPECT_EQ(Dobozok(v), QStringList{QString::fromStdString(Sima(QString::fromUtf8(e.uzenet) + f))});
+        } else {
+            ASSERT_TRUE(teszt::varj([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
+            QTest::qWait(100);
+            EXPECT_TRUE(v.Latott.isEmpty());
+        }
+        EXPECT_TRUE(megnyitva_.isEmpty()) << "went past the desktop's opener";
+    }
+}
+
 // With no printer installed the slip options still open, ready to print
 // (into a PDF) and to calibrate.
 TEST_F(NyomtatasTest, TheSlipOptionsOpenWithoutAPrinter)
@@ -477,9 +537,11 @@ TEST_F(NyomtatasTest, InformationTextWithoutPagingAndItsPrintFile)
     EXPECT_EQ(szoveg[1].Szoveg.find("oldal"), std::string::npos);
     for (const auto& s : szoveg)
         EXPECT_NE(s.Szoveg, kLapdobasSor);
+    teszt::Valaszolo v({QStringLiteral("OK")});
     ASSERT_TRUE(ny_->InfoNyomtatas(true));
     const QString f = QString::fromStdString(folders().ListKonyvtar) + QStringLiteral("infolist.rtf");
     EXPECT_EQ(megnyitva_, QStringList{f});
+    EXPECT_EQ(Dobozok(v), QStringList{QString::fromStdString(Sima(QString::fromUtf8(kAllomanyElkeszult) + f))});
     EXPECT_EQ(RtfOlvasas(f.toStdString()), Tomoritve(szoveg));
 }
 
@@ -491,13 +553,20 @@ TEST_F(NyomtatasTest, TheVariationListPrintoutsRestoreTheEarlierOrderFirst)
     ASSERT_TRUE(lista);
     const VariationStore& t = program_.Tar;
     const std::vector<std::uint8_t> eredeti(t.FBontasMatrix, t.FBontasMatrix + 20 * 5);
-    ASSERT_TRUE(ny_->BontListaNyomtatas(true));
+    {
+        teszt::Valaszolo v({QStringLiteral("OK")});
+        ASSERT_TRUE(ny_->BontListaNyomtatas(true));
+    }
     const std::vector<NyomtSor> vart = ny_->Egyseg.ListaPuffer;
     struct Eset {
         kvx::ParancsId nev;
         std::function<void()> parancs;
     } esetek[] = {
-        {ParancsId::Lista1, [this] { window_->Nyomtatas()->Lista1Click(); }},
+        {ParancsId::Lista1,
+         [this] {
+             teszt::Valaszolo v({QStringLiteral("OK")});
+             window_->Nyomtatas()->Lista1Click();
+         }},
         {ParancsId::Listanyomtatsa2,
          [this] {
              teszt::Valaszolo v({QStringLiteral("Igen")});
@@ -600,11 +669,13 @@ TEST_F(NyomtatasTest, InformationWindowShowsAndPrintsTheDescription)
         EXPECT_TRUE(v.Latott[0].Szoveg.startsWith(QStringLiteral("Információk nyomtatása")));
     }
     EXPECT_TRUE(megnyitva_.isEmpty());
-    {
-        teszt::Valaszolo v({QStringLiteral("Igen")});
-        info->Button2->click();
-    }
     const QString fajl = QString::fromStdString(folders().ListKonyvtar) + QStringLiteral("infolist.rtf");
+    {
+        teszt::Valaszolo v({QStringLiteral("Igen"), QStringLiteral("OK")});
+        info->Button2->click();
+        ASSERT_EQ(v.Latott.size(), 2);
+        EXPECT_EQ(Sima(v.Latott[1].Szoveg), Sima(QString::fromUtf8(kAllomanyElkeszult) + fajl));
+    }
     EXPECT_EQ(megnyitva_, QStringList{fajl});
     const std::vector<NyomtSor> rtf = RtfOlvasas(fajl.toStdString());
     EXPECT_TRUE(std::any_of(rtf.begin(), rtf.end(),
@@ -702,9 +773,13 @@ TEST_F(NyomtatasTest, TheVariationListsToolBarRunsThePrintCouponAndModifyCommand
     EXPECT_EQ(lista->NyomtatasAllomanybaGomb->toolTip(), QStringLiteral(" Variáció listájának nyomtatása állományba "));
     EXPECT_EQ(lista->SzelvenyekGomb->toolTip(), QStringLiteral(" Szelvények kitöltése nyomtatóval "));
 
-    // Print to file: the list's RTF file, opened.
-    lista->NyomtatasAllomanybaGomb->click();
+    // Print to file: the list's RTF file, opened and named.
     const QString fajl = QString::fromStdString(folders().ListKonyvtar) + QStringLiteral("bontlist.rtf");
+    {
+        teszt::Valaszolo v({QStringLiteral("OK")});
+        lista->NyomtatasAllomanybaGomb->click();
+        EXPECT_EQ(Dobozok(v), QStringList{QString::fromStdString(Sima(QString::fromUtf8(kAllomanyElkeszult) + fajl))});
+    }
     ASSERT_EQ(megnyitva_, QStringList{fajl});
     EXPECT_EQ(RtfOlvasas(fajl.toStdString()), Tomoritve(ny_->Egyseg.ListaPuffer));
     EXPECT_TRUE(nyomtatok_.empty());

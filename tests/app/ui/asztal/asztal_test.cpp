@@ -552,6 +552,8 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         if (k.Skala)
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(k.Skala));
+        if (!UtvonalElotag.isEmpty())
+            env.insert(QStringLiteral("PATH"), UtvonalElotag + u':' + env.value(QStringLiteral("PATH")));
         program_.setProcessEnvironment(env);
         ASSERT_NO_FATAL_FAILURE(Inditas());
     }
@@ -1166,6 +1168,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
         EXPECT_TRUE(Ablak(QStringLiteral("BontLista")));
     }
+    // A folder the program finds its programs in first (set before SetUp).
+    QString UtvonalElotag;
 
     QTemporaryDir mappa_;
     QProcess xvfb_, ablakkezelo_, program_;
@@ -1785,5 +1789,57 @@ TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesI
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ParancssorTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1600, 1000}, Kepernyo{14, 1366, 768}),
                          nev);
+// A desktop whose opener has no program for the help page: xdg-open starts
+// well and ends with a failure (3, as where no program is set for the
+// type). The opener here records the address it was handed.
+class NincsMegjelenitoTest : public AsztalTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mappa_.isValid());
+        const QString bin = mappa_.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QFile f(bin + QStringLiteral("/xdg-open"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit 3\n").arg(Naplo()).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        UtvonalElotag = bin;
+        AsztalTest::SetUp();
+    }
+    QString Naplo() const { return mappa_.filePath(QStringLiteral("megnyitott")); }
+    QStringList Megnyitottak() const
+    {
+        QFile f(Naplo());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+// F1 hands the help page to the opener, and when the opener has ended
+// without showing it, a box names the page's path: the user is not left
+// with nothing.
+TEST_P(NincsMegjelenitoTest, F1SaysSoWhenTheDesktopHasNoProgramForTheHelp)
+{
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    // The key goes to the main window, as the user's does after a click
+    // on it (its tickets stay over it).
+    x_->Aktivalas(fo->Id);
+    QThread::msleep(300);
+    x_->Billentyu(0xffbe);  // F1
+    ASSERT_TRUE(varj([&] { return Megnyitottak().size() == 1; })) << "F1 handed nothing to the opener";
+    const QString oldal = mappa_.filePath(QStringLiteral("kavarex/Help/kavarex.html"));
+    EXPECT_EQ(Megnyitottak().front(), QStringLiteral("file://") + oldal + QStringLiteral("#k501"));
+    QByteArray uzenet;
+    EXPECT_TRUE(varj([&] { return (uzenet = Kerdes(QStringLiteral("UZENET"))) != "NINCS"; }, 5000))
+        << "the opener failed and nothing was said";
+    EXPECT_TRUE(uzenet.endsWith(("||" + oldal).toUtf8())) << uzenet.constData();
+    EXPECT_TRUE(QString::fromUtf8(uzenet).contains(QStringLiteral("A Súgó nem nyitható meg"))) << uzenet.constData();
+    ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, NincsMegjelenitoTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
 
 }  // namespace
