@@ -392,6 +392,29 @@ TEST_F(ShellTest, CloseQueryNeverQuitsAgainstNo)
     EXPECT_TRUE(QFile::exists(dir_.filePath("kavarex.ini")));
 }
 
+// The status bar's panels are as wide as their texts in the face the bar
+// really uses, whatever the count of their characters would make them.
+TEST_F(ShellTest, StatusBarPanelsHoldTheirWholeTexts)
+{
+    kvx::VariacioAllapot v;
+    v.BontMatrixMeret = 5;
+    v.BontSzelvszam = 5;
+    v.BontStatus = false;
+    v.SzerkesztettVariacio = true;
+    kvx::Program::aktualis().VariacioStatusza().Kiiras(v, true, true);
+    for (const QString& szoveg : {QStringLiteral("Teljes variáció: 43 949 268 számsor"),
+                                  QStringLiteral("Teljes variáció: 792 számsor"), QStringLiteral("WWWWWWWWMMMMMMMM")}) {
+        emit kvx::Program::aktualis().Szelveny().teljesVariacio(szoveg);
+        for (const char* nev : {"StatusPanel1", "StatusPanel2"}) {
+            const auto* p = window_->findChild<QLabel*>(QString::fromLatin1(nev));
+            ASSERT_NE(p, nullptr) << nev;
+            const QMargins m = p->contentsMargins();
+            EXPECT_GE(p->width(), p->fontMetrics().horizontalAdvance(p->text()) + m.left() + m.right())
+                << nev << " \"" << p->text().toStdString() << "\" cut";
+        }
+    }
+}
+
 TEST_F(ShellTest, StatusBarShowsTheVariationState)
 {
     kvx::VariacioAllapot v;
