@@ -126,21 +126,29 @@ TEST(MentettAllomany, ARewriteWithinTheTimeStepOfACoarseFileSystemIsSeen)
             }
             return j;
         };
-        // Saved just after a step began, so that what follows stays in it.
-        while (mostNs() % lepes > 200'000'000)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ir(p, "ABCDEFGH");
-        MainState ms;
-        MentettAllomanyRogzitese(ms, p.string(), durva);
-        std::this_thread::sleep_for(std::chrono::milliseconds(e.utanaMs));
-        if (e.uj)
-            ir(p, e.uj);
-        const std::optional<MentettAllomany> most = durva(p.string());
-        ASSERT_TRUE(most);
-        ASSERT_EQ(most->Inode, ms.Allomany.Inode);
-        ASSERT_EQ(most->ModositvaNs, ms.Allomany.ModositvaNs);
-        ASSERT_EQ(most->ValtozvaNs, ms.Allomany.ValtozvaNs);
-        EXPECT_EQ(MentveEllenorzes(ms, durva), e.mentve);
+        // Saved just after a step began, so that what follows stays in it. A
+        // busy machine can still carry the rewrite into the next step: then
+        // the case did not happen, and it is tried again.
+        bool megtortent = false;
+        for (int proba = 0; proba < 10 && !megtortent; ++proba) {
+            while (mostNs() % lepes > 200'000'000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ir(p, "ABCDEFGH");
+            MainState ms;
+            MentettAllomanyRogzitese(ms, p.string(), durva);
+            std::this_thread::sleep_for(std::chrono::milliseconds(e.utanaMs));
+            if (e.uj)
+                ir(p, e.uj);
+            const std::optional<MentettAllomany> most = durva(p.string());
+            ASSERT_TRUE(most);
+            ASSERT_EQ(most->Inode, ms.Allomany.Inode);
+            if (most->ModositvaNs != ms.Allomany.ModositvaNs
+                || most->ValtozvaNs != ms.Allomany.ValtozvaNs)
+                continue;
+            megtortent = true;
+            EXPECT_EQ(MentveEllenorzes(ms, durva), e.mentve);
+        }
+        EXPECT_TRUE(megtortent) << "the rewrite never fell within the save's time step";
     }
     fs::remove_all(mappa);
 }

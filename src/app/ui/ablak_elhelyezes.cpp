@@ -615,6 +615,11 @@ QRect AblakElhelyezes::EszkoztarSav() const
     for (const QToolBar* t : foablak_->findChildren<QToolBar*>())
         if (t->isVisible() && t->parentWidget() == foablak_)
             also = std::max(also, t->mapToGlobal(QPoint(0, t->height())).y());
+    // At a fractional scale the band's bottom and a frame's top are rounded
+    // to device pixels apart: a window placed right under the band could
+    // come out a device pixel over it.
+    if (const qreal arany = foablak_->devicePixelRatioF(); arany != std::floor(arany))
+        ++also;
     return {k.left(), k.top(), k.width(), std::max(0, also - k.top())};
 }
 

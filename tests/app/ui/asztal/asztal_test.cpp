@@ -836,6 +836,8 @@ protected:
     {
         const std::optional<ProgramAblak> szelveny = Ablak(QStringLiteral("FSz"));
         ASSERT_TRUE(szelveny);
+        // On a busy machine the start's layout can still be settling.
+        AllandoKeretek();
         const QRect hely = x_->Keret(szelveny->Id);
         for (int n : {3, 7, 12, 18, 25, 33, 41, 47, 56, 62, 77, 85})
             ASSERT_TRUE(Kattint(QStringLiteral("SZAM %1").arg(n))) << n;
@@ -1319,7 +1321,7 @@ TEST_P(SzovegesJelentesTest, StatisticsTextReportScrollsSideways)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, SzovegesJelentesTest, ::testing::Values(Kepernyo{20, 1366, 768}), nev);
 
-// The main road on scaled screens (150% from the desktop's font
+// The main road on scaled screens (125% and 150% from the desktop's font
 // resolution, 200% from Qt's own scale factor), and under a window manager
 // that keeps a window mapped without the user's asking behind the active
 // one: no window over the main window's menu and tool bar band, none off the
@@ -1333,6 +1335,8 @@ TEST_P(FoUtTest, EachWindowOpenedComesInFrontOfTheOthers)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, FoUtTest,
                          ::testing::Values(Kepernyo{8, 2400, 1500, Ablakkezelo::Openbox, 144},
+                                           Kepernyo{8, 2560, 1440, Ablakkezelo::Openbox, 144},
+                                           Kepernyo{14, 2560, 1440, Ablakkezelo::Xfwm4, 120},
                                            Kepernyo{8, 3200, 2000, Ablakkezelo::Openbox, 0, 2},
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
