@@ -965,6 +965,18 @@ protected:
         return elozo;
     }
 
+    // The variation's statistics, from its information window, with the
+    // boxes that come with it answered.
+    void StatisztikaMegnyitasa()
+    {
+        Parancs(QStringLiteral("InfoGomb"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
+        QThread::msleep(300);
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    }
+
     // The program's windows stacked over the window (by the server's order)
     // whose frames lie over part of the rectangle, one line each.
     std::vector<std::string> Takarok(const ProgramAblak& alatta, const QRect& r)
@@ -1297,12 +1309,7 @@ TEST_P(SzovegesJelentesTest, StatisticsTextReportScrollsSideways)
 {
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
     ASSERT_NO_FATAL_FAILURE(FutasEsLista());
-    Parancs(QStringLiteral("InfoGomb"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
-    QThread::msleep(300);
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
     ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Statisztika Variáció")));
     std::optional<QPoint> pont;
     ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Páros-páratlan"))).has_value(); }, 5000));
@@ -1389,12 +1396,7 @@ TEST_P(HelyTartasTest, AWindowStaysWhereItStands)
     // The variation's list, its information and its statistics.
     ASSERT_NO_FATAL_FAILURE(FutasEsLista());
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    Parancs(QStringLiteral("InfoGomb"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
-    QThread::msleep(300);
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
     const std::map<QString, QRect> elotte = AllandoKeretek();
 
     // The statistics shows a text report in the same window (while its
@@ -1682,12 +1684,7 @@ TEST_P(AllapotTest, MaximiseAndMinimiseLeaveTheWindowsWhereTheyWere)
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
     ASSERT_NO_FATAL_FAILURE(FutasEsLista());
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    Parancs(QStringLiteral("InfoGomb"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
-    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Statisztika")));
-    QThread::msleep(300);
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
     AllandoKeretek();
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
