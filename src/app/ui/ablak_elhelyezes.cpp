@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
@@ -660,6 +661,13 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         ablak->setProperty(kVisszaallitva, false);
         return;
     }
+    // A dialog as wide as its title: the window manager cuts a title wider
+    // than the window.
+    if (qobject_cast<QDialog*>(ablak) && ablak->width() < CimSzelesseg(ablak->windowTitle())) {
+        const int w = std::min({CimSzelesseg(ablak->windowTitle()), ablak->maximumWidth(), MunkaTerulet().width()});
+        if (w > ablak->width())
+            ablak->resize(w, ablak->height());
+    }
     const bool ujraMutatva = ablak->property(kRejtve).toBool();
     if (ablak->isVisible())
         ablak->setProperty(kRejtve, false);
@@ -835,6 +843,12 @@ QSize TartalomGorgeto::minimumSizeHint() const
     // Its whole width: a window is never made so narrow that a column of
     // its content is cut off (the work area caps it, see Elhelyez).
     return {t.width() + f + verticalScrollBar()->sizeHint().width(), std::min(t.height(), minSorok_ * sor) + f};
+}
+
+int CimSzelesseg(const QString& cim)
+{
+    const QFontMetrics fm(QApplication::font());
+    return fm.horizontalAdvance(cim) + 8 * fm.height();
 }
 
 void AblakElhelyezese(QWidget* ablak, bool elolrol)

@@ -145,6 +145,10 @@ void KeretHelyre(QWidget* ablak, const QPoint& sarok);
 // and stays right while the window is hidden.
 QRect KeretTeglalap(const QWidget* ablak);
 
+// The width a title bar needs for the title and the window manager's
+// buttons beside it.
+int CimSzelesseg(const QString& cim);
+
 // A scroll area that asks for its content's full size: its window shows the
 // content whole where the screen has room, and may be made smaller by the
 // placement where it has not (the content then scrolls).

@@ -121,14 +121,6 @@ QRect munkaTer(QWidget* w)
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// The width a title bar needs for the title and the window manager's
-// buttons beside it.
-int cimSzelesseg(const QString& cim)
-{
-    const QFontMetrics fm(QApplication::font());
-    return fm.horizontalAdvance(cim) + 8 * fm.height();
-}
-
 // A box centred on its owner (or the work area), with its frame wholly on
 // the work area.
 void dobozHelyre(QDialog& dlg, QWidget* szulo, const QRect& ter)
@@ -170,7 +162,7 @@ int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
     // A short question still shows its whole title: the box is as wide as
     // the title bar needs.
     if (auto* racs = qobject_cast<QGridLayout*>(mb.layout()))
-        racs->addItem(new QSpacerItem(cimSzelesseg(mb.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        racs->addItem(new QSpacerItem(CimSzelesseg(mb.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                       racs->rowCount(), 0, 1, racs->columnCount());
     mb.exec();
     for (auto& [b, e] : eredmenyek)
@@ -230,7 +222,7 @@ int sajatDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg, dou
     const int cimkeTeto = margo;
     cimke->setGeometry(cimkeBal, cimkeTeto, cimkeSzel, cimkeMag);
 
-    const int kliensSzel = std::min(std::max(cimkeBal + cimkeSzel + margo, cimSzelesseg(dlg.windowTitle())),
+    const int kliensSzel = std::min(std::max(cimkeBal + cimkeSzel + margo, CimSzelesseg(dlg.windowTitle())),
                                     std::max(cimkeBal + cimkeSzel + margo, ter.width() - keret.left() - keret.right()));
     const int gombTeto = cimkeTeto + cimkeMag;
     const int kliensMag = gombTeto + static_cast<int>(std::lround(gombMag * 1.5));

@@ -11,6 +11,8 @@
 #include "tickets/number_lists.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +55,7 @@ protected:
         QTimer::singleShot(0, d, [this, d, szam, kijeloles] {
             lathato_ = d->isVisible();
             cim_ = d->windowTitle();
+            szelesseg_ = d->width();
             cimke_ = d->VelSzamBeCimke->text();
             tipp_ = d->VelSzamBeUD->toolTip();
             QLineEdit* e = d->VelSzamBeUD->findChild<QLineEdit*>();
@@ -70,6 +73,7 @@ protected:
     bool lathato_ = false;
     QString cim_, cimke_, tipp_;
     int hossz_ = 0;
+    int szelesseg_ = 0;
 };
 
 TEST_F(VeletlenSzamokTest, CountDialogMarksThatManyFreeNumbers)
@@ -84,6 +88,8 @@ TEST_F(VeletlenSzamokTest, CountDialogMarksThatManyFreeNumbers)
     parancs()->trigger();
     EXPECT_TRUE(lathato_);
     EXPECT_EQ(cim_, QStringLiteral(" Véletlen számok"));
+    // Its title bar holds its whole title beside the window's buttons.
+    EXPECT_GE(szelesseg_, QFontMetrics(QApplication::font()).horizontalAdvance(cim_) + 100);
     EXPECT_EQ(cimke_, QStringLiteral("Véletlen számok mennyisége"));
     EXPECT_EQ(tipp_, QStringLiteral(" Minimum: 1\r\n Maximum: 87 "));
     EXPECT_EQ(hossz_, 2);
