@@ -292,7 +292,7 @@ void TBontas::jelzokBeallitasa(const BontasBemenet& b)
     const bool opt = b.Opt != nullptr;
     // Shown where the work area holds the window with its indicators
     // scrolling (a few lines of them in sight), not only with all of them.
-    const QScreen* scr = screen();
+    const QScreen* scr = kvx::ProgramKepernyo(this);
     const bool latszik = !scr || scr->availableGeometry().height() >= minimumSizeHint().height();
     for (std::size_t i = 0; i < Jelzok.size(); ++i) {
         const int bit = kJelzok[i].Bit;
