@@ -583,7 +583,8 @@ protected:
         ASSERT_TRUE(varj([&] { return sor().startsWith("KESZ"); }, 30000)) << "the program did not start";
         const QList<QByteArray> arany = Kerdes(QStringLiteral("ARANY")).split(' ');
         ASSERT_EQ(arany.size(), 2);
-        ASSERT_NEAR(arany[1].toDouble(), GetParam().Arany(), 0.01) << "the program does not draw at the screen's scale";
+        ASSERT_NEAR(arany[1].toDouble(), VartArany.value_or(GetParam().Arany()), 0.01)
+            << "the program does not draw at the screen's scale";
         // The places the program tells are the server's: its main window's
         // client area is where the server has it (to a pixel the scaling
         // rounds).
@@ -1193,6 +1194,8 @@ protected:
     // set before the window manager starts), and Qt's scale per monitor.
     std::vector<QStringList> Monitorok;
     QString MonitorSzorzok;
+    // The scale the main window draws at where its monitor sets its own.
+    std::optional<double> VartArany;
     // The monitor every window of the program is to stand on wholly (X
     // server's pixels), checked with the desktop's rules.
     std::optional<QRect> FoMonitor;
@@ -1903,5 +1906,30 @@ TEST_P(KetMonitorTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorTest,
                          ::testing::Values(Kepernyo{8, 3200, 1000}, Kepernyo{20, 2732, 768}), nev);
+
+// The primary monitor at 200% beside one at 100% (Qt's scale per monitor):
+// the program draws at the primary monitor's scale, and its windows stand
+// on it by its logical pixels.
+class KetMonitorSkalaTest : public KetMonitorTest {
+protected:
+    void SetUp() override
+    {
+        MonitorSzorzok = QStringLiteral("L=1;R=2");
+        VartArany = 2.0;
+        KetMonitorTest::SetUp();
+    }
+};
+
+TEST_P(KetMonitorSkalaTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
+{
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    EXPECT_TRUE(FoMonitor->contains(x_->Keret(fo->Id)))
+        << "the main window opened at " << teglalap(x_->Keret(fo->Id)) << ", not on the primary monitor "
+        << teglalap(*FoMonitor);
+    FoUt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorSkalaTest, ::testing::Values(Kepernyo{8, 4800, 1500}), nev);
 
 }  // namespace
