@@ -51,6 +51,13 @@ QColor OlvashatoSzin(const QColor& szin, const QColor& hatter, double arany)
     return cel;
 }
 
+QColor FejlecSzoveg(const QPalette& p)
+{
+    const QColor gomb = p.color(QPalette::Button);
+    const QColor szoveg = OlvashatoSzin(p.color(QPalette::Disabled, QPalette::Text), gomb.darker(110));
+    return OlvashatoSzin(szoveg, gomb.lighter(130));
+}
+
 void SajatSzinek(QWidget* w, const QColor& hatter, const QColor& szoveg)
 {
     QPalette p = w->palette();

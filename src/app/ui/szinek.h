@@ -6,6 +6,8 @@
 // to the palette's ground, not to the program's.
 #include <QColor>
 
+class QPalette;
+
 class QWidget;
 
 namespace kvx {
@@ -20,6 +22,11 @@ inline constexpr double kOlvashatoKontraszt = 4.5;
 // the nearest colour of its hue that does: darker on a light ground,
 // lighter on a dark one.
 QColor OlvashatoSzin(const QColor& szin, const QColor& hatter, double arany = kOlvashatoKontraszt);
+
+// A table header's muted text: the palette's disabled text colour, made to
+// read on the header's ground however the style shades the button colour
+// there (a little lighter or darker).
+QColor FejlecSzoveg(const QPalette& p);
 
 // The ground and text of the program's own light panels (the run window's
 // indicators, the search panel's label), the same in every palette.

@@ -221,8 +221,7 @@ QVariant THuzTablaModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole)
         return qs(HuzTablaFejlec(game(), section).Szoveg);
     if (role == Qt::ForegroundRole)
-        return OlvashatoSzin(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
-                             QApplication::palette().color(QPalette::Button));
+        return FejlecSzoveg(QApplication::palette());
     return {};
 }
 

@@ -151,8 +151,7 @@ QVariant BontListaModell::headerData(int section, Qt::Orientation o, int role) c
     if (role == Qt::DisplayRole)
         return q(BontListaFejlec(Nezet, section));
     if (role == Qt::ForegroundRole)
-        return OlvashatoSzin(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
-                             QApplication::palette().color(QPalette::Button));
+        return FejlecSzoveg(QApplication::palette());
     return {};
 }
 
