@@ -296,6 +296,21 @@ std::optional<std::int32_t> IniBetuMeret(const std::string& path)
     return std::nullopt;
 }
 
+std::optional<KepernyoTeglalap> IniAblakHelye(const std::string& path)
+{
+    IniFile ini;
+    if (!ini.LoadFromFile(path))
+        return std::nullopt;
+    KepernyoTeglalap r;
+    r.Felso = ini.ReadInteger(kKavarex, "FT", 0);
+    r.Bal = ini.ReadInteger(kKavarex, "FL", 0);
+    r.Szelesseg = ini.ReadInteger(kKavarex, "FW", 0);
+    r.Magassag = ini.ReadInteger(kKavarex, "FH", 0);
+    if (r.Szelesseg <= 0 || r.Magassag <= 0)
+        return std::nullopt;
+    return r;
+}
+
 IniEredmeny KavarexIniOlvas(Settings& s, GameParams& g, Folders& f, const AblakKorlatok& k)
 {
     IniFile ini;

@@ -102,6 +102,9 @@ std::int32_t AlapBetuMeret(std::int32_t kepernyoSzelesseg, std::int32_t pontPerH
 // size index (BetuMeret - 8) / 2.
 void AblakMinimum(std::int32_t kepernyoSzelesseg, std::int32_t kepernyoMagassag, const KepernyoTeglalap& munkaTerulet,
                   std::int32_t meretIndex, std::int32_t& minSzelesseg, std::int32_t& minMagassag);
+// The main window's place as the INI file keeps it (left, top, width,
+// height); nothing when the file has none.
+std::optional<KepernyoTeglalap> IniAblakHelye(const std::string& path);
 // Fits a stored window rectangle: never smaller than the minimum, never
 // larger than the work area, and lying within the work area.
 KepernyoTeglalap AblakIllesztes(KepernyoTeglalap r, const AblakKorlatok& k);

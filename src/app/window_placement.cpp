@@ -256,6 +256,41 @@ long long Atfedes(const Teglalap& a, const Teglalap& b)
     return dx > 0 && dy > 0 ? dx * dy : 0;
 }
 
+std::size_t FoablakMonitora(const std::vector<Teglalap>& monitorok, std::size_t elsodleges,
+                            const std::optional<Teglalap>& mentett, const std::optional<Teglalap>& foablak)
+{
+    if (monitorok.empty())
+        return 0;
+    const std::size_t fo = elsodleges < monitorok.size() ? elsodleges : 0;
+    const std::optional<Teglalap>& ablak = foablak ? foablak : mentett;
+    if (!ablak)
+        return fo;
+    // The larger part; the primary monitor first among equals.
+    std::size_t legjobb = fo;
+    long long legtobb = Atfedes(*ablak, monitorok[fo]);
+    for (std::size_t i = 0; i < monitorok.size(); ++i)
+        if (const long long a = Atfedes(*ablak, monitorok[i]); a > legtobb) {
+            legjobb = i;
+            legtobb = a;
+        }
+    if (legtobb > 0 || !foablak)
+        return legjobb;
+    // A shown main window on no monitor (in a gap between monitors of
+    // different sizes): the one nearest to its middle.
+    const long long kx = 2LL * foablak->Left + foablak->Width;
+    const long long ky = 2LL * foablak->Top + foablak->Height;
+    const auto tavolsag = [&](const Teglalap& m) {
+        const long long dx = std::max({2LL * m.Left - kx, kx - 2LL * (m.Left + m.Width), 0LL});
+        const long long dy = std::max({2LL * m.Top - ky, ky - 2LL * (m.Top + m.Height), 0LL});
+        return dx * dx + dy * dy;
+    };
+    std::size_t kozeli = fo;
+    for (std::size_t i = 0; i < monitorok.size(); ++i)
+        if (tavolsag(monitorok[i]) < tavolsag(monitorok[kozeli]))
+            kozeli = i;
+    return kozeli;
+}
+
 namespace {
 
 Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, const std::vector<Akadaly>& foglalt,

@@ -129,4 +129,15 @@ Elhelyezes AblakHelyeAtrendezessel(AblakFajta a, const ElhelyezesiKep& k, const 
 // Area two rectangles share (0 when they only touch).
 long long Atfedes(const Teglalap& a, const Teglalap& b);
 
+// The monitor the program's windows go on, an index into `monitorok` (each
+// monitor's rectangle in screen coordinates; `elsodleges` the primary one).
+// Once the main window is on the screen (`foablak`, its frame): the monitor
+// that holds its larger part, or, lying on none, the one nearest to it.
+// Before it shows: the monitor that holds the larger part of the place it
+// was saved at (`mentett`), while that monitor is still there; otherwise,
+// and at a first start, the primary monitor. Where two hold equal parts,
+// the primary one, then the first.
+std::size_t FoablakMonitora(const std::vector<Teglalap>& monitorok, std::size_t elsodleges,
+                            const std::optional<Teglalap>& mentett, const std::optional<Teglalap>& foablak);
+
 }  // namespace kvx

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QPointF>
+#include <QRect>
+#include <QSizeF>
 #include <QScreen>
 #include <QWindow>
 
@@ -41,28 +43,50 @@ xcb_connection_t* x11Kapcsolat()
 }
 
 // The X server counts device pixels, Qt's geometry logical ones: a scaled
-// screen keeps its top-left corner and scales the distances from it.
-QPointF kepernyoSarok(const QWindow* ablak, qreal& arany)
+// screen keeps its top-left corner and scales the distances from it. A
+// point goes by the screen it lies on (a window being moved to another
+// monitor is still the old one's), by the window's own screen where it
+// lies on none.
+const QScreen* eszkozPontKepernyoje(const QWindow* ablak, const QPoint& eszkoz)
 {
-    const QScreen* s = ablak->screen();
-    arany = ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
-    return s ? QPointF(s->geometry().topLeft()) : QPointF();
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->geometry();
+        const QRect nativ(g.topLeft(), (QSizeF(g.size()) * s->devicePixelRatio()).toSize());
+        if (nativ.contains(eszkoz))
+            return s;
+    }
+    return ablak->screen();
+}
+
+const QScreen* logikaiPontKepernyoje(const QWindow* ablak, const QPoint& logikai)
+{
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->geometry().contains(logikai))
+            return s;
+    return ablak->screen();
+}
+
+qreal arany(const QWindow* ablak, const QScreen* s)
+{
+    if (s && s != ablak->screen())
+        return s->devicePixelRatio() > 0 ? s->devicePixelRatio() : 1.0;
+    return ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
 }
 
 }  // namespace
 
 QPoint LogikaiHely(const QWindow* ablak, const QPoint& eszkoz)
 {
-    qreal arany = 1.0;
-    const QPointF o = kepernyoSarok(ablak, arany);
-    return ((QPointF(eszkoz) - o) / arany + o).toPoint();
+    const QScreen* s = eszkozPontKepernyoje(ablak, eszkoz);
+    const QPointF o = s ? QPointF(s->geometry().topLeft()) : QPointF();
+    return ((QPointF(eszkoz) - o) / arany(ablak, s) + o).toPoint();
 }
 
 QPoint EszkozHely(const QWindow* ablak, const QPoint& logikai)
 {
-    qreal arany = 1.0;
-    const QPointF o = kepernyoSarok(ablak, arany);
-    return ((QPointF(logikai) - o) * arany + o).toPoint();
+    const QScreen* s = logikaiPontKepernyoje(ablak, logikai);
+    const QPointF o = s ? QPointF(s->geometry().topLeft()) : QPointF();
+    return ((QPointF(logikai) - o) * arany(ablak, s) + o).toPoint();
 }
 
 std::optional<QPoint> KliensHelye(QWindow* ablak)

@@ -109,10 +109,22 @@ SzamsorParancsok& szamsor()
     return kvx::Program::aktualis().SzamsorParancsai();
 }
 
+// The monitor of the main window: the one holding its larger part, before
+// it shows the one it was moved to (never the screen Qt gave the window
+// first, nor the one under its top-left corner).
 QScreen* kepernyo(const QWidget* w)
 {
-    QScreen* s = w->screen();
-    return s ? s : QGuiApplication::primaryScreen();
+    return kvx::ProgramKepernyo(w);
+}
+
+// The monitor the main window starts on: where the INI file saved it while
+// that monitor is still there, otherwise the primary one.
+QScreen* inditasiKepernyo(const std::string& ini)
+{
+    std::optional<QRect> mentett;
+    if (const std::optional<KepernyoTeglalap> r = IniAblakHelye(ini))
+        mentett = QRect(r->Bal, r->Felso, r->Szelesseg, r->Magassag);
+    return kvx::InditasiKepernyo(mentett);
 }
 
 // The main window's background in extension mode: the variation ticket's
@@ -222,9 +234,8 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     UzenetBeallitasokFrissitese();
 
     // Text size: from the screen, a restart's "-r N", or the INI file.
-    const QScreen* scr = kepernyo(this);
+    const QScreen* scr = inditasiKepernyo(f.IniAllomany);
     const QRect kep = scr ? scr->geometry() : QRect(0, 0, 1024, 768);
-    const QRect munka = scr ? scr->availableGeometry() : kep;
     s.BetuMeret = AlapBetuMeret(kep.width(), scr ? static_cast<int>(scr->logicalDotsPerInch()) : 96);
     const QString ini = utf8(f.IniAllomany);
     const std::optional<std::int32_t> ujraMeret = UjrainditasiMeret(argv);
@@ -290,6 +301,10 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     kvx::Program::aktualis().AllomanyParancsai().DialogusokLetrehozasa(this);
 
     if (QFile::exists(ini)) {
+        // The saved place is fitted on its own monitor's work area (an
+        // earlier instance may have written it meanwhile).
+        const QScreen* hol = inditasiKepernyo(f.IniAllomany);
+        const QRect munka = hol ? hol->availableGeometry() : kep;
         AblakKorlatok k;
         k.MunkaTerulet = {munka.x(), munka.y(), munka.width(), munka.height()};
         k.MinSzelesseg = minSzelesseg_;
@@ -719,6 +734,9 @@ void TFoablak::AblakElhelyezes(bool elsoInditas)
     }
     move(s.AblakBal, s.AblakFelso);
     resize(s.AblakSzelesseg, s.AblakMagassag);
+    // The window is made on that monitor, at its scale.
+    if (QScreen* hol = kepernyo(this); hol && !isVisible())
+        setScreen(hol);
 }
 
 void TFoablak::KavarexIni()

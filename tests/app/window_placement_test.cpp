@@ -367,5 +367,42 @@ TEST(AblakElhelyezes, KnownNames)
     EXPECT_EQ(AblakFajtaNevbol("msgdlg"), AblakFajta::Egyeb);
 }
 
+// The monitor the windows go on. Two 1600 x 1000 monitors side by side, a
+// third (200%, logical 800 x 500) right of them; the primary one given per
+// case.
+TEST(AblakElhelyezes, MonitorOfTheMainWindowTable)
+{
+    const std::vector<Teglalap> ketto{{0, 0, 1600, 1000}, {1600, 0, 1600, 1000}};
+    const std::vector<Teglalap> harom{{0, 0, 1600, 1000}, {1600, 0, 1600, 1000}, {3200, 0, 800, 500}};
+    const std::optional<Teglalap> nincs;
+    struct Eset {
+        const char* mit;
+        std::vector<Teglalap> monitorok;
+        std::size_t elsodleges;
+        std::optional<Teglalap> mentett, foablak;
+        std::size_t vart;
+    };
+    const Eset esetek[] = {
+        {"first start: the primary monitor, on the right", ketto, 1, nincs, nincs, 1},
+        {"first start: the primary monitor, on the left", ketto, 0, nincs, nincs, 0},
+        {"saved on the non-primary monitor, still there: it", ketto, 1, Teglalap{100, 50, 1200, 800}, nincs, 0},
+        {"saved across the seam: the larger part's", ketto, 0, Teglalap{1000, 0, 1400, 900}, nincs, 1},
+        {"saved across the seam, equal parts: the primary", ketto, 1, Teglalap{900, 0, 1400, 900}, nincs, 1},
+        {"saved on a monitor no longer there: the primary", ketto, 1, Teglalap{3300, 100, 1200, 800}, nincs, 1},
+        {"saved left of every monitor: the primary", ketto, 0, Teglalap{-2000, 0, 1200, 800}, nincs, 0},
+        {"shown: the main window's monitor, not the saved one", ketto, 1, Teglalap{1700, 0, 1200, 800},
+         Teglalap{200, 0, 1200, 800}, 0},
+        {"shown across the seam: its larger part's", ketto, 1, Teglalap{1700, 0, 1200, 800},
+         Teglalap{500, 0, 1400, 900}, 0},
+        {"shown across the seam, the larger part right", ketto, 0, nincs, Teglalap{1500, 0, 1400, 900}, 1},
+        {"shown on the small scaled monitor", harom, 1, nincs, Teglalap{3300, 50, 600, 400}, 2},
+        {"shown in the gap under the small monitor: the nearest", harom, 0, nincs, Teglalap{3300, 600, 400, 300}, 2},
+        {"no monitor known", {}, 0, nincs, Teglalap{0, 0, 100, 100}, 0},
+        {"a primary index out of range: the first", ketto, 7, nincs, nincs, 0},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(FoablakMonitora(e.monitorok, e.elsodleges, e.mentett, e.foablak), e.vart) << e.mit;
+}
+
 }  // namespace
 }  // namespace kvx

@@ -97,8 +97,30 @@ bool programAblak(const QWidget* w)
 
 QRect kepernyoMunkaTerulete(const QWidget* w)
 {
-    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = ProgramKepernyo(w);
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The monitor by FoablakMonitora among the screens Qt knows.
+QScreen* kepernyoValasztas(const std::optional<QRect>& mentett, const std::optional<QRect>& ablak)
+{
+    const QList<QScreen*> kepernyok = QGuiApplication::screens();
+    QScreen* elsodleges = QGuiApplication::primaryScreen();
+    if (kepernyok.isEmpty())
+        return elsodleges;
+    std::vector<Teglalap> monitorok;
+    std::size_t fo = 0;
+    for (qsizetype i = 0; i < kepernyok.size(); ++i) {
+        monitorok.push_back(teglalap(kepernyok[i]->geometry()));
+        if (kepernyok[i] == elsodleges)
+            fo = static_cast<std::size_t>(i);
+    }
+    const auto t = [](const std::optional<QRect>& r) -> std::optional<Teglalap> {
+        if (!r)
+            return std::nullopt;
+        return teglalap(*r);
+    };
+    return kepernyok[static_cast<qsizetype>(FoablakMonitora(monitorok, fo, t(mentett), t(ablak)))];
 }
 
 // The frame a window manager has drawn around the window's client area;
@@ -268,6 +290,22 @@ QMargins AblakKeret(const QWidget* ablak)
 
 void KeretHelyre(QWidget* ablak, const QPoint& sarok) { kliensHelyre(ablak, sarok, AblakKeret(ablak)); }
 
+QScreen* ProgramKepernyo(const QWidget* ablak)
+{
+    if (!ablak)
+        return QGuiApplication::primaryScreen();
+    const AblakElhelyezes* e = AblakElhelyezes::Keres(ablak);
+    const QWidget* fo = e ? static_cast<const QWidget*>(e->Foablak()) : ablak->window();
+    if (fo->isVisible())
+        return kepernyoValasztas(std::nullopt, KeretTeglalap(fo));
+    // Not shown yet: where it was put, as a saved place is taken.
+    if (fo->testAttribute(Qt::WA_Moved))
+        return kepernyoValasztas(fo->geometry().marginsAdded(AblakKeret(fo)), std::nullopt);
+    return QGuiApplication::primaryScreen();
+}
+
+QScreen* InditasiKepernyo(const std::optional<QRect>& mentett) { return kepernyoValasztas(mentett, std::nullopt); }
+
 QRect AblakElhelyezes::KeretHelye(const QWidget* ablak) const
 {
     const QMargins m = keret(ablak);
@@ -307,11 +345,12 @@ QRect AblakElhelyezes::MunkaTerulet() const
 {
     if (munkaTerulet_)
         return *munkaTerulet_;
-    QRect r = kepernyoMunkaTerulete(foablak_);
+    const QScreen* s = ProgramKepernyo(foablak_);
+    QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     // At a fractional scale a window's client area and each side of its
     // frame are rounded to device pixels apart: the frame may come out a
     // device pixel larger than its logical size says.
-    if (const qreal arany = foablak_->devicePixelRatioF(); arany != std::floor(arany))
+    if (const qreal arany = s ? s->devicePixelRatio() : foablak_->devicePixelRatioF(); arany != std::floor(arany))
         r.adjust(0, 0, -1, -1);
     return r;
 }
@@ -597,7 +636,7 @@ int AblakElhelyezes::KepernyoMagassag() const
 {
     if (munkaTerulet_)
         return munkaTerulet_->height();
-    const QScreen* s = foablak_->screen() ? foablak_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = ProgramKepernyo(foablak_);
     return s ? s->geometry().height() : MunkaTerulet().height();
 }
 

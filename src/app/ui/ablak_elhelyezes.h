@@ -16,6 +16,7 @@
 #include "app/window_placement.h"
 
 class QMainWindow;
+class QScreen;
 class QWidget;
 
 namespace kvx {
@@ -28,6 +29,7 @@ public:
     // The service of the main window the window belongs to; none for a
     // window built without a main window.
     static AblakElhelyezes* Keres(const QWidget* ablak);
+    QMainWindow* Foablak() const { return foablak_; }
 
     // Places the window by its kind's rule. At its first showing, or when
     // `elolrol` is set, the kind's first-showing rule gives its spot; later
@@ -127,6 +129,18 @@ private:
 // Set on a list's table whose first column numbers its rows: the placement
 // keeps it in sight as it keeps buttons.
 inline constexpr char kSorszamOszlop[] = "kvxSorszamOszlop";
+
+// The screen (monitor) the program's windows go on, whichever window asks:
+// the one that holds the larger part of the main window's frame (see
+// FoablakMonitora), its work area and device pixel ratio the ones every
+// window is placed and sized by. Before the main window shows, the monitor
+// of the place it was moved to; never moved, the primary monitor. A window
+// without a main window goes by itself the same way.
+QScreen* ProgramKepernyo(const QWidget* ablak);
+// The monitor a main window not yet shown goes on, given the place (frame,
+// screen coordinates) it was saved at: that place's monitor while it is
+// still there, otherwise the primary one.
+QScreen* InditasiKepernyo(const std::optional<QRect>& mentett);
 
 // The service is moving or sizing the window now (not its user).
 bool ElhelyezesAlatt(const QWidget* ablak);

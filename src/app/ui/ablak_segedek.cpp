@@ -62,7 +62,7 @@ void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret
                            std::uint8_t& tippJelzo, std::optional<QSize> meret)
 {
     if (!form || tippJelzo == 0) return;
-    QScreen* s = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    QScreen* s = ProgramKepernyo(form);
     if (!s) return;
     KepernyoMeretek k;
     k.MunkaTerSzelesseg = s->availableGeometry().width();

@@ -1,3 +1,4 @@
+#include "app/ui/szinek.h"
 #include "app/ui/nevjegy.h"
 #include "app/ui/program.h"
 
@@ -42,10 +43,12 @@ private:
     std::function<void(InternetMuvelet)> katt_;
 };
 
+// A label's text colour on its own ground, or, without one, on the
+// palette's (dark or light), as dark or light as that ground needs.
 void szin(QLabel* l, const QColor& szoveg, const QColor* hatter = nullptr)
 {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, szoveg);
+    p.setColor(QPalette::WindowText, OlvashatoSzin(szoveg, hatter ? *hatter : p.color(QPalette::Window)));
     if (hatter) {
         p.setColor(QPalette::Window, *hatter);
         l->setAutoFillBackground(true);

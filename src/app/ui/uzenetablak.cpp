@@ -1,3 +1,4 @@
+#include "app/ui/szinek.h"
 #include "app/ui/uzenetablak.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ TUzenetAblak::TUzenetAblak(QWidget* foablak, double meretSzorzo, UzenetAblakAlla
     f.setBold(true);
     setFont(f);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 128, 128));
+    // Teal, as dark or light as the palette's ground needs.
+    pal.setColor(QPalette::WindowText, OlvashatoSzin(QColor(0, 128, 128), pal.color(QPalette::Window)));
     setPalette(pal);
 
     Label1 = new QLabel(this);

@@ -117,7 +117,7 @@ QMessageBox::StandardButton rendszerGomb(UzenetGomb g)
 
 QRect munkaTer(QWidget* w)
 {
-    QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    QScreen* s = w ? ProgramKepernyo(w) : QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 

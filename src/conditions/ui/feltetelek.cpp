@@ -558,7 +558,7 @@ void TFeltetelek::SetScroll(int h)
     if (e) {
         const QRect munka = e->MunkaTerulet();
         hatar = 2 * munka.height() - e->KepernyoMagassag() - 4 * e->StatusSorMagassag();
-    } else if (const QScreen* k = screen()) {
+    } else if (const QScreen* k = kvx::ProgramKepernyo(this)) {
         hatar = 2 * k->availableGeometry().height() - k->geometry().height();
     }
     // Frame height: the limit is on the window as the desktop shows it.

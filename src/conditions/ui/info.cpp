@@ -147,7 +147,7 @@ void TInfo::FormResize()
     if (const AblakElhelyezes* e = AblakElhelyezes::Keres(this)) {
         legnagyobb = e->LegnagyobbMeret(this);
     } else {
-        const QRect munka = screen() ? screen()->availableGeometry() : QRect();
+        const QRect munka = ProgramKepernyo(this) ? ProgramKepernyo(this)->availableGeometry() : QRect();
         if (!munka.isValid()) return;
         legnagyobb = munka.size().shrunkBy(AblakKeret(this));
     }

@@ -1,4 +1,5 @@
 #include "draws/ui/huzbe.h"
+#include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
 #include "app/game_table.h"
@@ -198,7 +199,7 @@ void THuzBe::SorTabla(QTableWidget* t, int sor)
         it->setTextAlignment(Qt::AlignCenter);
         const bool pot = i >= oszlopok - g.PotSzamok || (sor == 0 && g.VanPluszSzam && i >= g.SzamsorFoSzamDb);
         it->setBackground(rgb(look[pot ? 14 : 6]));
-        it->setForeground(Qt::black);
+        it->setForeground(OlvashatoSzin(Qt::black, rgb(look[pot ? 14 : 6])));
         t->setItem(0, i, it);
     }
 }

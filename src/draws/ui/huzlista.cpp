@@ -1,4 +1,5 @@
 #include "draws/ui/huzlista.h"
+#include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
 #include "app/folders.h"
@@ -220,7 +221,7 @@ QVariant THuzTablaModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole)
         return qs(HuzTablaFejlec(game(), section).Szoveg);
     if (role == Qt::ForegroundRole)
-        return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        return FejlecSzoveg(QApplication::palette());
     return {};
 }
 
@@ -239,14 +240,16 @@ void THuzTablaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QFont f = option.font;
     f.setBold(c.Vastag);
     painter->setFont(f);
+    // The list paints its own grounds, and its own texts on them: never
+    // the palette's, which belongs to the palette's ground.
     QColor szin = Qt::black;
     if (c.Szurke)
-        szin = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        szin = QColor(120, 120, 120);
     if (c.Feher)
         szin = Qt::white;
     if (c.Piros)
         szin = Qt::red;
-    painter->setPen(szin);
+    painter->setPen(OlvashatoSzin(szin, hatter(c.Hatter)));
     painter->drawText(option.rect, Qt::AlignCenter, qs(c.Szoveg));
     painter->restore();
 }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ui/szinek.h"
 #include "app/settings.h"
 #include "app/ui/program.h"
 
@@ -123,12 +124,14 @@ void TKeresPanel::CimkeKiemeles(bool talalat)
 {
     QPalette p = Label1->palette();
     const QPalette app = QApplication::palette();
-    if (talalat) {
-        p.setColor(QPalette::Window, QColor(185, 209, 234));  // clGradientActiveCaption
-        p.setColor(QPalette::WindowText, app.color(QPalette::Active, QPalette::WindowText));
-    } else {
-        p.setColor(QPalette::Window, app.color(QPalette::Midlight));  // cl3DLight
-        p.setColor(QPalette::WindowText, app.color(QPalette::Disabled, QPalette::Text));
+    // A hit lights the label in a colour of its own, with its own text
+    // colour; otherwise it takes the palette's light shade and a muted text
+    // that still reads on it.
+    const QColor hatter = talalat ? QColor(185, 209, 234) : app.color(QPalette::Midlight);
+    const QColor szoveg = talalat ? kSajatSzoveg : app.color(QPalette::Disabled, QPalette::Text);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, hatter);
+        p.setColor(g, QPalette::WindowText, OlvashatoSzin(szoveg, hatter));
     }
     Label1->setPalette(p);
     Label1->setProperty("Kiemelt", talalat);

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <cmath>
 
+#include "app/ui/szinek.h"
+
 using namespace kvx;
 
 namespace {
@@ -111,12 +113,13 @@ void DiagramFestes(QPainter& p, QSize meret, const DiagramModell& m, const Diagr
         const int ex = o.X0 + (o.X1 - o.X0 - fm.horizontalAdvance(ertek)) / 2 - fm.horizontalAdvance(elotag);
         const int ey = magas ? kerek(28 * a.MeretSzorzo) - 4
                              : static_cast<int>(kerek(23 * a.MeretSzorzo) + m.H() + a.MeretIndex - hpx);
-        p.setPen(sz.Betu);
+        // Values and keys stand out from their ground as every text does.
+        p.setPen(OlvashatoSzin(sz.Betu, kCimkeHatter));
         p.drawText(QPoint(ex, ey + fm.ascent()), elotag + ertek);
         // The key under the bar; extra-pool numbers renumbered in their own colour.
         const OszlopCimke c = m.Cimke(i);
         const QString cimke = QString::fromStdString(c.Szoveg);
-        p.setPen(c.Plusz ? kPluszCimkeSzin : kCimkeSzin);
+        p.setPen(OlvashatoSzin(c.Plusz ? kPluszCimkeSzin : kCimkeSzin, kCimkeHatter));
         const int ky = o.Alj + (a.MeretIndex >= 2 ? a.SorMagassag / 3 : a.SorMagassag / 4);
         p.drawText(QPoint(o.X0 + (o.X1 - o.X0 - fm.horizontalAdvance(cimke)) / 2, ky + fm.ascent()), cimke);
         p.setBackgroundMode(Qt::TransparentMode);

@@ -938,7 +938,7 @@ void TStatisztika::AblakMeretBeallitas()
 {
     // No wider than the work area (the frame beside the client area known
     // once the window is shown); as high as what it shows.
-    const QScreen* k = screen();
+    const QScreen* k = ProgramKepernyo(this);
     const QMargins m = AblakKeret(this);
     const int keret = m.left() + m.right();
     const AblakElhelyezes* e = AblakElhelyezes::Keres(this);
@@ -1070,7 +1070,7 @@ void TStatisztika::jelentesKeszites()
     JelentesMeretek m;
     m.MeretSzorzo = settings().BetuMeret / 8.0;
     m.MeretIndex = std::clamp((settings().BetuMeret - 8) / 2, 0, 6);
-    if (const QScreen* k = screen())
+    if (const QScreen* k = ProgramKepernyo(this))
         m.KepernyoMagassag = k->geometry().height();
     m.Szelesseg = [&fm](const std::string& s) { return fm.horizontalAdvance(q(s)); };
     jelentes_ = SzovegesJelentes(b, m);
@@ -1487,7 +1487,7 @@ void TStatisztika::resizeEvent(QResizeEvent* e)
     if (mod_ == 2)
         AblakMeretBeallitas();
     // Once per statistic: a window the work area cannot hold says so.
-    const QScreen* k = screen();
+    const QScreen* k = ProgramKepernyo(this);
     if (!isVisible() || !k || figyelmeztetettTag_ == formTag_)
         return;
     const QRect munka = k->availableGeometry();

@@ -1,4 +1,5 @@
 #include "tickets/ui/szelveny.h"
+#include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
 #include <QApplication>
@@ -38,10 +39,12 @@ void hatter(QWidget* w, std::int32_t rgb)
     w->setAutoFillBackground(true);
 }
 
-void betuSzin(QWidget* w, std::int32_t rgb)
+// The text colour of a label on the ticket's own ground `hatterRgb`: the
+// look's colour, made to stand out from that ground where it would not.
+void betuSzin(QWidget* w, std::int32_t rgb, std::int32_t hatterRgb)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, szin(rgb));
+    p.setColor(QPalette::WindowText, OlvashatoSzin(szin(rgb), szin(hatterRgb)));
     w->setPalette(p);
 }
 
@@ -120,7 +123,7 @@ TSzelveny::TSzelveny(const QString& name, int kind, bool torlesGomb, bool kilepe
     InfoCimke->setFont(fix);
     InfoCimke->move(keretSzelesseg_, keretSzelesseg_);
     hatter(InfoPanel, look[SzeletInfo]);
-    betuSzin(InfoCimke, look[SzeletInfoBetu]);
+    betuSzin(InfoCimke, look[SzeletInfoBetu], look[SzeletInfo]);
     InfoPanel->setVisible(InfoLathato);
     // Right-click on the panel: "Mi ez?" opens the help at the ticket's info.
     kvx::Sugo::KontextusBeallitas(InfoPanel, kSugoSzelvenyInfo);
@@ -140,7 +143,7 @@ TSzelveny::TSzelveny(const QString& name, int kind, bool torlesGomb, bool kilepe
         hatter(InfoPanel2, look[SzeletInfo]);
         InfoCimke2 = new QLabel(InfoPanel2);
         InfoCimke2->setFont(fix);
-        betuSzin(InfoCimke2, look[SzeletInfoBetu]);
+        betuSzin(InfoCimke2, look[SzeletInfoBetu], look[SzeletInfo]);
         // On ten-column games the right half's text starts on the same line
         // as the left half's.
         InfoCimke2->move(sajat ? keretSzelesseg_ : 2, keretSzelesseg_);
@@ -203,7 +206,7 @@ void TSzelveny::PanelSzinezes(TSzamPanel* panel, const PanelSzin& sz)
     panel->Szin = sz;
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, szin(sz.Cella));
-    p.setColor(QPalette::WindowText, szin(sz.Betu));
+    p.setColor(QPalette::WindowText, OlvashatoSzin(szin(sz.Betu), szin(sz.Cella)));
     panel->setPalette(p);
     QFont f = panel->font();
     if (f.bold() != sz.Vastag || f.underline() != sz.Alahuzott) {
@@ -315,7 +318,7 @@ void TSzelveny::Elrendezes()
         szelesseg += (5 - Oszlopok) * (S + 2);
 
     hatter(InfoPanel, look[SzeletInfo]);
-    betuSzin(InfoCimke, look[SzeletInfoBetu]);
+    betuSzin(InfoCimke, look[SzeletInfoBetu], look[SzeletInfo]);
     int magassag = grafikaAlja_;
     if (InfoLathato) {
         const int h1 = SzelvenyTipus == FajtaFoszelveny

@@ -1,4 +1,5 @@
 #include "variation/ui/bontas.h"
+#include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
 #include <QApplication>
@@ -149,6 +150,10 @@ void TBontas::FormCreate()
     auto* jelzoLap = new QWidget;
     auto* racs = new QGridLayout(jelzoLap);
     racs->setContentsMargins(0, 0, 0, 0);
+    // Switched off (they only show), the indicators keep their text and
+    // tick readable: a ground and text colours of their own, the same in
+    // every palette.
+    kvx::SajatSzinek(jelzoLap);
     int i = 0;
     for (const Jelzo& j : kJelzok) {
         auto* c = new QCheckBox(QString::fromUtf8(j.Felirat), jelzoLap);
@@ -292,7 +297,7 @@ void TBontas::jelzokBeallitasa(const BontasBemenet& b)
     const bool opt = b.Opt != nullptr;
     // Shown where the work area holds the window with its indicators
     // scrolling (a few lines of them in sight), not only with all of them.
-    const QScreen* scr = screen();
+    const QScreen* scr = kvx::ProgramKepernyo(this);
     const bool latszik = !scr || scr->availableGeometry().height() >= minimumSizeHint().height();
     for (std::size_t i = 0; i < Jelzok.size(); ++i) {
         const int bit = kJelzok[i].Bit;
@@ -589,7 +594,7 @@ void TBontas::kiterjesztesKijelzes(bool be)
     if (be) {
         SzelvSzamCimke->setText(QStringLiteral("Variáció tömbjének kiterjesztése..."));
         QPalette p = SzelvSzamCimke->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 128, 128));
+        p.setColor(QPalette::WindowText, kvx::OlvashatoSzin(QColor(0, 128, 128), p.color(QPalette::Window)));
         SzelvSzamCimke->setPalette(p);
         for (QPushButton* b : {StopGomb, PauseGomb, BreakGomb, KilepesGomb})
             b->setEnabled(false);
@@ -601,7 +606,7 @@ void TBontas::kiterjesztesKijelzes(bool be)
     QPalette p;
     QString elotag;
     if (bemenet_ && bemenet_->Opt && v.OptFut.load()) {
-        p.setColor(QPalette::WindowText, kOptSzurke);
+        p.setColor(QPalette::WindowText, kvx::OlvashatoSzin(kOptSzurke, p.color(QPalette::Window)));
         elotag = q(OptCiklusElotag(v.OptTrillio.load(), v.OptCiklus.load()));
     }
     SzelvSzamCimke->setPalette(p);

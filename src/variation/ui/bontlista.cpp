@@ -1,4 +1,5 @@
 #include "variation/ui/bontlista.h"
+#include "app/ui/szinek.h"
 #include "app/ui/program.h"
 #include "variation/ui/variacio_vezerlo.h"
 
@@ -63,6 +64,10 @@ QColor sotetites(QColor c, bool sotet)
 }
 
 const QColor kKiemeloSzin(0, 0, 128);
+// The draws' cells' ground, and the grey of the row numbers outside the
+// range in use.
+const QColor kHuzasHatter(240, 240, 240);
+const QColor kSzurkeSorszam(120, 120, 120);
 
 }  // namespace
 
@@ -82,6 +87,20 @@ int BontListaModell::columnCount(const QModelIndex& p) const
     return p.isValid() || !Nezet.Tar ? 0 : Nezet.OszlopDb();
 }
 
+QColor BontListaModell::hatter(int sor, CellaFajta f, bool kivalasztott) const
+{
+    const bool sotet = ImportDrawCell(Nezet, sor) == 1;
+    switch (f) {
+    case CellaFajta::Sorszam: return sotetites(lookSzin(1, 2), sotet);
+    // The draws' columns keep the list's light ground in a dark palette too.
+    case CellaFajta::Huzas: return sotetites(kHuzasHatter, sotet);
+    case CellaFajta::FixSzam: return sotetites(lookSzin(3, 6), sotet);
+    case CellaFajta::PluszSzam: return sotetites(lookSzin(1, 14), sotet);
+    case CellaFajta::Szam: return kivalasztott ? kKiemeloSzin : sotetites(lookSzin(1, 6), sotet);
+    }
+    return Qt::white;
+}
+
 QVariant BontListaModell::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !Nezet.Tar)
@@ -96,25 +115,19 @@ QVariant BontListaModell::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(f == CellaFajta::Sorszam || f == CellaFajta::Huzas
                                                      ? Qt::AlignRight | Qt::AlignVCenter
                                                      : Qt::AlignCenter));
-    case Qt::BackgroundRole: {
-        const bool sotet = ImportDrawCell(Nezet, sor) == 1;
-        switch (f) {
-        case CellaFajta::Sorszam: return sotetites(lookSzin(1, 2), sotet);
-        case CellaFajta::Huzas: return sotetites(QApplication::palette().color(QPalette::Window), sotet);
-        case CellaFajta::FixSzam: return sotetites(lookSzin(3, 6), sotet);
-        case CellaFajta::PluszSzam: return sotetites(lookSzin(1, 14), sotet);
-        case CellaFajta::Szam: return kivalasztott ? kKiemeloSzin : sotetites(lookSzin(1, 6), sotet);
-        }
-        return {};
-    }
-    case Qt::ForegroundRole:
+    case Qt::BackgroundRole: return hatter(sor, f, kivalasztott);
+    case Qt::ForegroundRole: {
+        // The list paints its own grounds: its texts are its own too, and
+        // stand out from the ground they are painted on.
+        QColor szoveg = f == CellaFajta::Szam && kivalasztott ? QColor(Qt::white) : QColor(Qt::black);
         if (f == CellaFajta::Sorszam) {
             if (kivalasztott && TobbszorosSor == KivRekord)
-                return QColor(Qt::red);
-            return SzurkeSorszam(Nezet, sor) ? QApplication::palette().color(QPalette::Disabled, QPalette::Text)
-                                             : QColor(Qt::black);
+                szoveg = QColor(Qt::red);
+            else if (SzurkeSorszam(Nezet, sor))
+                szoveg = kSzurkeSorszam;
         }
-        return f == CellaFajta::Szam && kivalasztott ? QColor(Qt::white) : QColor(Qt::black);
+        return OlvashatoSzin(szoveg, hatter(sor, f, kivalasztott));
+    }
     case Qt::FontRole: {
         if (f != CellaFajta::Sorszam)
             return {};
@@ -138,7 +151,7 @@ QVariant BontListaModell::headerData(int section, Qt::Orientation o, int role) c
     if (role == Qt::DisplayRole)
         return q(BontListaFejlec(Nezet, section));
     if (role == Qt::ForegroundRole)
-        return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        return FejlecSzoveg(QApplication::palette());
     return {};
 }
 

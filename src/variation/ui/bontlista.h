@@ -4,6 +4,7 @@
 // once), the selected line on the auxiliary ticket with its hit
 // distribution and ordinal, and the navigation buttons.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 
@@ -36,6 +37,10 @@ public:
     int columnCount(const QModelIndex& = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    // The ground the list paints under a cell.
+    QColor hatter(int sor, kvx::CellaFajta f, bool kivalasztott) const;
 };
 
 class VariacioVezerlo;

@@ -508,7 +508,7 @@ QRect TBontTeszt::munkaTerulet() const
 {
     if (const AblakElhelyezes* e = AblakElhelyezes::Keres(this))
         return e->AblakTerulet();
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = ProgramKepernyo(this);
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 

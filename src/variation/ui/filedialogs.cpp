@@ -1,4 +1,5 @@
 #include "variation/ui/filedialogs.h"
+#include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/program.h"
 
 #include "app/shell_state.h"
@@ -159,7 +160,7 @@ void TAllomanyDialogusok::meretBeallitas(QFileDialog* d)
     const int betu = Allapot.Beallitasok ? std::max(8, Allapot.Beallitasok->BetuMeret) : 8;
     const double szorzo = betu / 8.0;
     QSize meret(static_cast<int>(std::lround(620 * szorzo)), static_cast<int>(std::lround(400 * szorzo)));
-    const QScreen* k = foablak_ && foablak_->screen() ? foablak_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* k = foablak_ ? kvx::ProgramKepernyo(foablak_) : QGuiApplication::primaryScreen();
     if (k)
         meret = meret.boundedTo(k->availableGeometry().size() * 9 / 10);
     d->resize(meret.expandedTo(d->minimumSizeHint()));

@@ -6,6 +6,7 @@
 #include "variation/ui/futas_segedek.h"
 #include "variation/ui/variacio_ablakok.h"
 
+#include "app/ui/szinek.h"
 #include "app/ui/uzenetek.h"
 #include "conditions/condition_records.h"
 #include "platform/taskbar_progress.h"
@@ -208,7 +209,8 @@ TEST_F(BontasOptTest, LabelsWhileTheSearchGoes)
         QColor szin;
     };
     const Noveles novelesek[] = {
-        {true, "7. ciklus: 20 számsor", QColor(128, 128, 128)},
+        // Grey, as dark as the ground needs to read.
+        {true, "7. ciklus: 20 számsor", OlvashatoSzin(QColor(128, 128, 128), bontas_->palette().color(QPalette::Window))},
         {false, "20 számsor", alap},
     };
     for (const Noveles& e : novelesek) {
@@ -216,7 +218,8 @@ TEST_F(BontasOptTest, LabelsWhileTheSearchGoes)
         allapot(e.fut, false, 0, 7, 0, 3);
         bontas_->kiterjesztesKijelzes(true);
         EXPECT_EQ(bontas_->SzelvSzamCimke->text(), QStringLiteral("Variáció tömbjének kiterjesztése..."));
-        EXPECT_EQ(bontas_->SzelvSzamCimke->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+        EXPECT_EQ(bontas_->SzelvSzamCimke->palette().color(QPalette::WindowText),
+                  OlvashatoSzin(QColor(0, 128, 128), bontas_->SzelvSzamCimke->palette().color(QPalette::Window)));
         bontas_->kiterjesztesKijelzes(false);
         EXPECT_EQ(bontas_->SzelvSzamCimke->text(), QString::fromUtf8(e.szelvSzam));
         EXPECT_EQ(bontas_->SzelvSzamCimke->palette().color(QPalette::WindowText), e.szin);

@@ -6,6 +6,7 @@
 #include "variation/ui/foablak_ablakok.h"
 #include "variation/ui/bontlista.h"
 #include "variation/ui/futas_segedek.h"
+#include "app/ui/szinek.h"
 #include "app/ui/program.h"
 #include "tickets/ui/szamsor_parancsok.h"
 #include "draws/ui/adatbazis_parancsok.h"
@@ -87,19 +88,23 @@ TEST_F(EllenorzesTest, BonusMarkOfANumberInNoLineAndUnderlinedFixedNumbers)
     const SzelvenySor& look = sz->Look();
     const auto szin = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
     const auto panel = [sz](int n) { return sz->SzamPanelek[static_cast<std::size_t>(n - 1)]; };
+    // A mark's text colour, as dark as its cell needs to read.
+    const auto betu = [&](int n, std::int32_t rgb) {
+        return OlvashatoSzin(szin(rgb), panel(n)->palette().color(QPalette::Window));
+    };
     EXPECT_TRUE(panel(44)->font().underline());
     EXPECT_FALSE(panel(3)->font().underline());
     // Shift marks bonus numbers; the one slot is freed again by a click.
     kattint(40, Qt::ShiftModifier);
     ASSERT_TRUE(sz->Jelolesek.PotJelolt(40));
     EXPECT_EQ(panel(40)->palette().color(QPalette::WindowText),
-              szin(SzinOsszeg(look[SzeletPluszBetu], 130 | (60 << 8) | (20 << 16))));
+              betu(40, SzinOsszeg(look[SzeletPluszBetu], 130 | (60 << 8) | (20 << 16))));
     kattint(40, Qt::ShiftModifier);
     ASSERT_FALSE(sz->Jelolesek.PotJelolt(40));
     // A bonus mark on a number the lines hold keeps the plain bonus colour.
     kattint(3, Qt::ShiftModifier);
     ASSERT_TRUE(sz->Jelolesek.PotJelolt(3));
-    EXPECT_EQ(panel(3)->palette().color(QPalette::WindowText), szin(look[SzeletPluszBetu]));
+    EXPECT_EQ(panel(3)->palette().color(QPalette::WindowText), betu(3, look[SzeletPluszBetu]));
     // The insert mode underlines nothing.
     window_->Akcio(ParancsId::Ellenrzs1)->trigger();
     sz->ModBeallitas(1);

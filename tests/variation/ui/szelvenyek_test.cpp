@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "app/ui/szinek.h"
 #include "app/game_table.h"
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/program.h"
@@ -94,11 +95,15 @@ TEST_F(SzelvenyTest, ClicksWithModifiersMarkTheRolesInTheLists)
     EXPECT_EQ(lista(l.AllandoSzamok), (std::vector<int>{20}));
     EXPECT_TRUE(uzenetek.empty());
 
-    // The panels show the roles from the lists.
+    // The panels show the roles from the lists (a role's text colour as
+    // dark as its cell needs to read).
     const SzelvenySor& look = settings().SzelvenyBeallitas[0];
+    const auto betu = [&](int n, std::int32_t rgb) {
+        return OlvashatoSzin(szin(rgb), panel(n)->palette().color(QPalette::Window));
+    };
     EXPECT_EQ(panel(5)->palette().color(QPalette::Window), szin(look[SzeletJelolt]));
-    EXPECT_EQ(panel(10)->palette().color(QPalette::WindowText), szin(look[SzeletFix]));
-    EXPECT_EQ(panel(20)->palette().color(QPalette::WindowText), szin(look[SzeletAllando]));
+    EXPECT_EQ(panel(10)->palette().color(QPalette::WindowText), betu(10, look[SzeletFix]));
+    EXPECT_EQ(panel(20)->palette().color(QPalette::WindowText), betu(20, look[SzeletAllando]));
     EXPECT_EQ(panel(6)->palette().color(QPalette::Window), szin(look[SzeletCellaSzin]));
     EXPECT_TRUE(f->InfoCimke->text().contains(QStringLiteral(" Kijelölve  :  3 szám")));
 

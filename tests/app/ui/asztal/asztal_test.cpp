@@ -495,6 +495,16 @@ protected:
         x_ = std::make_unique<XSzerver>(kijelzo_);
         ASSERT_TRUE(x_->Rendben());
         x_->ElrejtesFigyeles();
+        // The monitors the screen is split into, before any client looks.
+        for (const QStringList& m : Monitorok) {
+            QProcess xrandr;
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kijelzo_));
+            xrandr.setProcessEnvironment(e);
+            xrandr.start(QStringLiteral("xrandr"), QStringList{QStringLiteral("--setmonitor")} + m);
+            ASSERT_TRUE(xrandr.waitForFinished(10000)) << "xrandr";
+            ASSERT_EQ(xrandr.exitCode(), 0) << xrandr.readAllStandardError().constData();
+        }
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kijelzo_));
@@ -552,6 +562,8 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         if (k.Skala)
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(k.Skala));
+        if (!MonitorSzorzok.isEmpty())
+            env.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), MonitorSzorzok);
         if (!UtvonalElotag.isEmpty())
             env.insert(QStringLiteral("PATH"), UtvonalElotag + u':' + env.value(QStringLiteral("PATH")));
         program_.setProcessEnvironment(env);
@@ -571,7 +583,8 @@ protected:
         ASSERT_TRUE(varj([&] { return sor().startsWith("KESZ"); }, 30000)) << "the program did not start";
         const QList<QByteArray> arany = Kerdes(QStringLiteral("ARANY")).split(' ');
         ASSERT_EQ(arany.size(), 2);
-        ASSERT_NEAR(arany[1].toDouble(), GetParam().Arany(), 0.01) << "the program does not draw at the screen's scale";
+        ASSERT_NEAR(arany[1].toDouble(), VartArany.value_or(GetParam().Arany()), 0.01)
+            << "the program does not draw at the screen's scale";
         // The places the program tells are the server's: its main window's
         // client area is where the server has it (to a pixel the scaling
         // rounds).
@@ -816,6 +829,13 @@ protected:
                 v.push_back(n + " runs off the work area: " + std::to_string(k.x()) + "," + std::to_string(k.y()) +
                             " " + std::to_string(k.width()) + "x" + std::to_string(k.height()));
         }
+        // On a desktop of several monitors: every window on the main
+        // window's monitor, none across a seam.
+        if (FoMonitor)
+            for (const ProgramAblak& a : ablakok)
+                if (const QRect k = x_->Keret(a.Id); !FoMonitor->contains(k))
+                    v.push_back(nevVel(a) + " runs off the main window's monitor " + teglalap(*FoMonitor) + ": " +
+                                teglalap(k));
         return v;
     }
 
@@ -1184,6 +1204,15 @@ protected:
     }
     // A folder the program finds its programs in first (set before SetUp).
     QString UtvonalElotag;
+    // The monitors of the screen (xrandr --setmonitor's arguments, each
+    // set before the window manager starts), and Qt's scale per monitor.
+    std::vector<QStringList> Monitorok;
+    QString MonitorSzorzok;
+    // The scale the main window draws at where its monitor sets its own.
+    std::optional<double> VartArany;
+    // The monitor every window of the program is to stand on wholly (X
+    // server's pixels), checked with the desktop's rules.
+    std::optional<QRect> FoMonitor;
 
     QTemporaryDir mappa_;
     QProcess xvfb_, ablakkezelo_, program_;
@@ -1842,5 +1871,66 @@ TEST_P(NincsMegjelenitoTest, F1SaysSoWhenTheDesktopHasNoProgramForTheHelp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, NincsMegjelenitoTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
+
+// Two monitors side by side, the primary one on the right (a laptop's
+// screen left of the desk's monitor set as primary): the program opens on
+// the primary monitor, and along the main road every window stands wholly
+// on it, none across the seam nor on the other monitor.
+class KetMonitorTest : public AsztalTest {
+protected:
+    void SetUp() override
+    {
+        const Kepernyo k = GetParam();
+        const int fel = k.Szel / 2;
+        const QString meret = QStringLiteral("%1/423x%2/265").arg(fel).arg(k.Mag);
+        Monitorok = {{QStringLiteral("L"), meret + QStringLiteral("+0+0"), QStringLiteral("screen")},
+                     {QStringLiteral("*R"), meret + QStringLiteral("+%1+0").arg(fel), QStringLiteral("none")}};
+        FoMonitor = QRect(fel, 0, k.Szel - fel, k.Mag);
+        AsztalTest::SetUp();
+    }
+};
+
+TEST_P(KetMonitorTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
+{
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    EXPECT_TRUE(FoMonitor->contains(x_->Keret(fo->Id)))
+        << "the main window opened at " << teglalap(x_->Keret(fo->Id)) << ", not on the primary monitor "
+        << teglalap(*FoMonitor);
+    FoUt();
+    // The draws list and its ticket, opened over all that, too.
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    AsztalSzabalyok("draws list");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorTest,
+                         ::testing::Values(Kepernyo{8, 3200, 1000}, Kepernyo{20, 2732, 768}), nev);
+
+// The primary monitor at 200% beside one at 100% (Qt's scale per monitor):
+// the program draws at the primary monitor's scale, and its windows stand
+// on it by its logical pixels.
+class KetMonitorSkalaTest : public KetMonitorTest {
+protected:
+    void SetUp() override
+    {
+        MonitorSzorzok = QStringLiteral("L=1;R=2");
+        VartArany = 2.0;
+        KetMonitorTest::SetUp();
+    }
+};
+
+TEST_P(KetMonitorSkalaTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
+{
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    EXPECT_TRUE(FoMonitor->contains(x_->Keret(fo->Id)))
+        << "the main window opened at " << teglalap(x_->Keret(fo->Id)) << ", not on the primary monitor "
+        << teglalap(*FoMonitor);
+    FoUt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorSkalaTest, ::testing::Values(Kepernyo{8, 4800, 1500}), nev);
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "app/ui/szinek.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvx {
+
+namespace {
+
+double csatorna(double c)
+{
+    c /= 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double fenyesseg(const QColor& c)
+{
+    const QColor r = c.toRgb();
+    return 0.2126 * csatorna(r.red()) + 0.7152 * csatorna(r.green()) + 0.0722 * csatorna(r.blue());
+}
+
+QColor kevert(const QColor& a, const QColor& b, double t)
+{
+    const QColor x = a.toRgb(), y = b.toRgb();
+    const auto k = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
+    return QColor(k(x.red(), y.red()), k(x.green(), y.green()), k(x.blue(), y.blue()));
+}
+
+}  // namespace
+
+double Kontraszt(const QColor& a, const QColor& b)
+{
+    const double la = fenyesseg(a), lb = fenyesseg(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor OlvashatoSzin(const QColor& szin, const QColor& hatter, double arany)
+{
+    if (Kontraszt(szin, hatter) >= arany)
+        return szin;
+    // Towards black on a light ground, towards white on a dark one: the
+    // side that can reach the contrast at all.
+    const QColor cel = Kontraszt(Qt::black, hatter) >= Kontraszt(Qt::white, hatter) ? QColor(Qt::black)
+                                                                                     : QColor(Qt::white);
+    for (int i = 1; i <= 40; ++i)
+        if (const QColor c = kevert(szin, cel, i / 40.0); Kontraszt(c, hatter) >= arany)
+            return c;
+    return cel;
+}
+
+QColor FejlecSzoveg(const QPalette& p)
+{
+    const QColor gomb = p.color(QPalette::Button);
+    const QColor szoveg = OlvashatoSzin(p.color(QPalette::Disabled, QPalette::Text), gomb.darker(110));
+    return OlvashatoSzin(szoveg, gomb.lighter(130));
+}
+
+void SajatSzinek(QWidget* w, const QColor& hatter, const QColor& szoveg)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, hatter);
+        p.setColor(g, QPalette::WindowText, szoveg);
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::AlternateBase, hatter);
+        p.setColor(g, QPalette::Text, szoveg);
+        p.setColor(g, QPalette::Button, hatter);
+        p.setColor(g, QPalette::ButtonText, szoveg);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace kvx
