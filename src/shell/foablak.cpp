@@ -23,6 +23,7 @@
 #include "app/settings.h"
 #include "app/stale_files.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/betu_meretek.h"
 #include "app/ui/beallitasok.h"
 #include "app/ui/internet_parancsok.h"
 #include "app/ui/internet_vezerlo.h"
@@ -314,7 +315,7 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     Betumeretek();
     // The text size is final now (the INI file may have changed it): the
     // tickets take their cell and number sizes from it.
-    SzelvenyMeretekBeallitasa(s, QFontMetrics(font()).boundingRect(QStringLiteral("Í")).height());
+    SzelvenyMeretekBeallitasa(s, SzelvenyCella(font()));
     UzenetBeallitasokFrissitese();
 
     KavarexIni();
