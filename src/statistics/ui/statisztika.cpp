@@ -476,10 +476,9 @@ void TStatisztika::MenuKepek()
 
 void TStatisztika::panelSorai(int legszelesebb)
 {
-    // Measured on the captions and fonts the controls have now: a caption
-    // just changed has not reached the layouts' cached sizes yet.
-    panelDobozok_->invalidate();
-    panelGombok_->invalidate();
+    // Measured on the fonts the controls will be shown with: before the
+    // window is first shown they may not have them yet.
+    Panel2->ensurePolished();
     const QMargins m = panelSorok_->contentsMargins();
     const int egySor = m.left() + m.right() + panelDobozok_->minimumSize().width() + panelSorok_->spacing() +
                        panelGombok_->minimumSize().width();
