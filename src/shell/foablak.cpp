@@ -368,7 +368,8 @@ void TFoablak::Betumeretek()
                                       "méretben kerülnek megjelenítésre."));
         static constexpr int kEszkoztarMeretek[7] = {27, 33, 39, 47, 53, 59, 66};
         Eszkoztar->setMinimumHeight(kEszkoztarMeretek[meretIndex]);
-        statusBar()->setMinimumHeight(meretIndex * 2 + 22);
+        // The status bar's line with room above and below, in its own font.
+        statusBar()->setMinimumHeight(QFontMetrics(menuBetu).height() + 9);
     }
     const QScreen* scr = kepernyo(this);
     const QRect kep = scr ? scr->geometry() : QRect(0, 0, 1024, 768);
