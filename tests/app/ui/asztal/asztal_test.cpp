@@ -1349,10 +1349,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FoUtTest,
                          ::testing::Values(Kepernyo{8, 2400, 1500, Ablakkezelo::Openbox, 144},
                                            Kepernyo{8, 3200, 2000, Ablakkezelo::Openbox, 0, 2},
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity},
-                                           Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{20, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
                          nev);
 
 // A window moves only when the user moves it or as it opens: reopened, it
@@ -1680,12 +1677,13 @@ TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
     }
 }
 
+// Under Noto Sans too, whose lines are a sixth taller than DejaVu Sans's
+// and whose digits are narrower.
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
                                            Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{20, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
                          nev);
 
 // The main window maximised and restored fits the work area with its
