@@ -162,10 +162,10 @@ std::int32_t AlapPenznem(int jatek)
     return jatek >= 0 && jatek <= 16 ? 0 : 1;
 }
 
-void SzelvenyMeretekBeallitasa(Settings& s, std::int32_t sorMagassag)
+void SzelvenyMeretekBeallitasa(Settings& s, std::int32_t cella)
 {
     for (auto& fajta : s.SzelvenyBeallitas) {
-        fajta[1] = static_cast<std::int32_t>(std::lround(sorMagassag * 2.39));
+        fajta[1] = cella;
         fajta[4] = s.BetuMeret;
     }
 }

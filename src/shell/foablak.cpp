@@ -23,6 +23,7 @@
 #include "app/settings.h"
 #include "app/stale_files.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/betu_meretek.h"
 #include "app/ui/beallitasok.h"
 #include "app/ui/internet_parancsok.h"
 #include "app/ui/internet_vezerlo.h"
@@ -329,7 +330,7 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     Betumeretek();
     // The text size is final now (the INI file may have changed it): the
     // tickets take their cell and number sizes from it.
-    SzelvenyMeretekBeallitasa(s, QFontMetrics(font()).boundingRect(QStringLiteral("Í")).height());
+    SzelvenyMeretekBeallitasa(s, SzelvenyCella(font()));
     UzenetBeallitasokFrissitese();
 
     KavarexIni();
@@ -382,7 +383,8 @@ void TFoablak::Betumeretek()
                                       "méretben kerülnek megjelenítésre."));
         static constexpr int kEszkoztarMeretek[7] = {27, 33, 39, 47, 53, 59, 66};
         Eszkoztar->setMinimumHeight(kEszkoztarMeretek[meretIndex]);
-        statusBar()->setMinimumHeight(meretIndex * 2 + 22);
+        // The status bar's line with room above and below, in its own font.
+        statusBar()->setMinimumHeight(QFontMetrics(menuBetu).height() + 9);
     }
     const QScreen* scr = kepernyo(this);
     const QRect kep = scr ? scr->geometry() : QRect(0, 0, 1024, 768);

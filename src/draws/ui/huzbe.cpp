@@ -5,6 +5,7 @@
 #include "app/game_table.h"
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/betu_meretek.h"
 #include "app/ui/uzenetek.h"
 #include "common/random_source.h"
 #include "draws/draw_editing.h"
@@ -155,9 +156,9 @@ void THuzBe::HetBeChange(int het)
 
 void THuzBe::RacsMeret(QTableWidget* t)
 {
-    const double meret = font().pointSizeF() > 8 ? font().pointSizeF() / 8.0 : 1.0;
-    const int w = static_cast<int>(std::lround(meret * 24));
-    const int h = static_cast<int>(std::lround(meret * 21));
+    // A cell holds its two digits with room beside them; a row its line.
+    const int w = static_cast<int>(std::lround(1.7 * KetJegySzelesseg(t->font())));
+    const int h = ListaSor(t->font());
     t->setColumnCount(HuzBeOszlopok(game()));
     for (int c = 0; c < t->columnCount(); ++c)
         t->setColumnWidth(c, w);

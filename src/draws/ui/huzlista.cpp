@@ -7,6 +7,7 @@
 #include "app/main_menu.h"
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/betu_meretek.h"
 #include "draws/ui/keres_panel.h"
 #include "app/ui/uzenetek.h"
 #include "common/date_helpers.h"
@@ -38,6 +39,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kvx;
@@ -422,20 +424,25 @@ void THuzLista::Elrendezes()
 {
     const GameParams& g = game();
     const int sorMagassag = QFontMetrics(font()).height();
-    const double meret = font().pointSizeF() > 8 ? font().pointSizeF() / 8.0 : 1.0;
-    const int szamOszlop = static_cast<int>(std::lround(sorMagassag * 2.28));
     ToolBar1->setIconSize(QSize(sorMagassag, sorMagassag));
+    // The columns as wide as the table's font needs for what they hold: the
+    // draw's number, its year, its week and the numbers drawn. The list
+    // keeps its width whatever the game draws: the draw's column takes the
+    // room of the number columns a game has fewer of.
+    const QFont& betu = HuzTabla->font();
+    const double ketJegy = KetJegySzelesseg(betu);
+    const int szamOszlop = SzamOszlop(betu);
     const int d = g.HuzottSzamok;
-    int elso = static_cast<int>(std::lround(meret * 86));
+    int elso = static_cast<int>(std::lround(6.2 * ketJegy));
     if (d < 7)
         elso += (7 - d) * szamOszlop;
     HuzTabla->horizontalHeader()->setMinimumSectionSize(4);
     HuzTabla->setColumnWidth(0, elso);
-    HuzTabla->setColumnWidth(1, static_cast<int>(std::lround(meret * 16)) + 2 * sorMagassag);
-    HuzTabla->setColumnWidth(2, static_cast<int>(std::lround(meret * 16)) + sorMagassag);
+    HuzTabla->setColumnWidth(1, static_cast<int>(std::lround(3 * ketJegy)));
+    HuzTabla->setColumnWidth(2, szamOszlop);
     for (int c = 3; c < model_->columnCount(); ++c)
         HuzTabla->setColumnWidth(c, szamOszlop);
-    const int sorM = static_cast<int>(std::lround(meret * 21));
+    const int sorM = std::max(ListaSor(betu), ListaSor(HuzTabla->horizontalHeader()->font()));
     HuzTabla->verticalHeader()->setDefaultSectionSize(sorM);
     HuzTabla->horizontalHeader()->setFixedHeight(sorM);
     int szelesseg = HuzTabla->verticalScrollBar()->sizeHint().width() + 2;

@@ -6,6 +6,7 @@
 #include "draws/draws_table.h"
 #include "draws/ui/huzasok_vezerlo.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFont>
@@ -56,7 +57,8 @@ THuzSzamaUD::THuzSzamaUD(QWidget* parent) : QWidget(parent)
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-        b->setFixedWidth(16);
+        // As wide as a line of the text is high, its arrow beside it.
+        b->setFixedWidth(std::max(16, b->fontMetrics().height() + 3));
         l->addWidget(b);
     }
     Fel->setArrowType(Qt::UpArrow);

@@ -476,9 +476,26 @@ void TStatisztika::MenuKepek()
 
 void TStatisztika::panelSorai(int legszelesebb)
 {
+    // Measured on the captions, fonts and items the controls have now (the
+    // layouts learn of a change only when they are laid out again), with
+    // the fonts they will be shown with.
+    Panel2->ensurePolished();
+    const auto sorSzelesseg = [](const QBoxLayout* l) {
+        int w = 0, db = 0;
+        for (int i = 0; i < l->count(); ++i) {
+            const QWidget* c = l->itemAt(i)->widget();
+            if (!c || c->isHidden())
+                continue;
+            w += std::max(c->minimumSizeHint().width(), c->minimumWidth());
+            ++db;
+        }
+        return w + std::max(0, db - 1) * std::max(0, l->spacing());
+    };
     const QMargins m = panelSorok_->contentsMargins();
-    const int egySor = m.left() + m.right() + panelDobozok_->minimumSize().width() + panelSorok_->spacing() +
-                       panelGombok_->minimumSize().width();
+    const int egySor = m.left() + m.right() +
+                       std::max(panelDobozok_->minimumSize().width(), sorSzelesseg(panelDobozok_)) +
+                       panelSorok_->spacing() +
+                       std::max(panelGombok_->minimumSize().width(), sorSzelesseg(panelGombok_));
     const bool ket = egySor > legszelesebb;
     const QBoxLayout::Direction irany = ket ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     if (panelSorok_->direction() == irany)

@@ -294,11 +294,34 @@ void TSzelveny::Elrendezes()
                 --S;
         }
     }
+    // An info panel under the grid is as wide as the grid: the cells grow
+    // where their font is narrower than the info text's (two halves of
+    // lines side by side on ten-column games).
+    jobbInfo_ = InfoLathato && JobbInfoPanel(SzelvenyTipus, g);
+    int infoSor = 0;
+    if (InfoLathato) {
+        const QFontMetrics infoBetu(InfoCimke->font());
+        for (const QString& s : {QStringLiteral(" Szomszédos szám :  0"), QStringLiteral("  - több esetben : 88"),
+                                 QStringLiteral("  - számvégződés : 88")})
+            infoSor = std::max(infoSor, infoBetu.horizontalAdvance(s));
+    }
+    if (InfoLathato && !jobbInfo_ && SzelvenyTipus != FajtaFoszelveny) {
+        const bool felek = InfoPanel2 && InfoPanel2->parentWidget() != lap_;
+        const auto hely = [&](int s) {
+            const int w = RacsSzelesseg(Oszlopok, s);
+            return felek ? w / 2 - keretSzelesseg_ - 2 : w - keretSzelesseg_;
+        };
+        while (hely(S) < infoSor + keretSzelesseg_ && S < 4 * legkisebb)
+            ++S;
+    }
     const int racsSzelesseg = RacsSzelesseg(Oszlopok, S);
     int szelesseg = racsSzelesseg;
 
-    jobbInfo_ = InfoLathato && JobbInfoPanel(SzelvenyTipus, g);
-    const int jobbSzelesseg = jobbInfo_ ? JobbInfoSzelesseg(g, S, racsSzelesseg) : 0;
+    // The info panel beside the grid holds its lines whole in its own font,
+    // however narrow the cells' font made the grid.
+    int jobbSzelesseg = 0;
+    if (jobbInfo_)
+        jobbSzelesseg = std::max(JobbInfoSzelesseg(g, S, racsSzelesseg), infoSor + 3 * keretSzelesseg_);
     szelesseg += jobbSzelesseg;
 
     hatter(this, look[SzeletAblak]);
@@ -380,7 +403,11 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
     const bool szukulhet = SzelvenyTipus != FajtaFoszelveny;
     const int cella = SzamPanelek.empty() ? 0 : SzamPanelek.front()->width();
     const int legkisebb = szukulhet ? std::min(w, std::max(w / 2, 5 * cella + fuggoleges)) : w;
-    const int most = isVisible() ? std::clamp(width(), legkisebb, w) : w;
+    // A ticket standing at its full width keeps it when that changes (a
+    // scroll bar came or went with its height); one the placement made
+    // narrower keeps its width.
+    const bool teljes = width() >= maximumWidth();
+    const int most = isVisible() && !teljes ? std::clamp(width(), legkisebb, w) : w;
     setMinimumSize(legkisebb, lathato + gh);
     setMaximumSize(w, lathato + gh);
     resize(most, lathato + gh);

@@ -2,11 +2,13 @@
 #include "app/ui/szinek.h"
 #include "app/ui/program.h"
 #include "variation/ui/variacio_vezerlo.h"
+#include "app/ui/betu_meretek.h"
 
 #include <QApplication>
 #include <cmath>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -42,6 +44,9 @@ namespace {
 
 // A size of the list drawn for text size 8, at the text size in use.
 int meret(int alap) { return static_cast<int>(std::lround(alap * settings().BetuMeret / 8.0)); }
+
+// A width of so many two-digit numbers in the font.
+int szamok(const QFont& f, double db) { return static_cast<int>(std::lround(db * kvx::KetJegySzelesseg(f))); }
 
 }  // namespace
 
@@ -287,11 +292,13 @@ void TBontLista::FormCreate()
     BontTabla->verticalHeader()->setVisible(false);
     // Uniform row heights: the view never measures rows it does not show.
     BontTabla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    BontTabla->verticalHeader()->setDefaultSectionSize(meret(21));
     BontTabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    BontTabla->horizontalHeader()->setDefaultSectionSize(meret(34));
     BontTabla->setShowGrid(true);
     BontTabla->setFont(QFont(QStringLiteral("Courier New"), meret(9)));
+    // Rows and number columns measured on the table's font.
+    BontTabla->verticalHeader()->setDefaultSectionSize(
+        static_cast<int>(std::lround(1.5 * QFontMetrics(BontTabla->font()).height())));
+    BontTabla->horizontalHeader()->setDefaultSectionSize(szamok(BontTabla->font(), 2.37));
     BontTabla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BontTabla->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // The view paints the selected row through the model's colours.
@@ -351,7 +358,8 @@ void TBontLista::FormCreate()
                 if (i.isValid())
                     BontTablaSelectCell(i.row() + 1, i.column());
             });
-    resize(meret(300), meret(16 * 21 + 120));
+    resize(szamok(font(), 21.5),
+           16 * BontTabla->verticalHeader()->defaultSectionSize() + 9 * QFontMetrics(font()).height());
 }
 
 
@@ -374,13 +382,13 @@ void TBontLista::BontListaStart()
     }
     if (!tablaKesz_) {
         UjBontTabla();
-        BontTabla->setColumnWidth(0, meret(70));
+        BontTabla->setColumnWidth(0, szamok(BontTabla->font(), 4.87));
         if (Modell->Nezet.HuzasMod)
-            BontTabla->setColumnWidth(1, meret(60));
+            BontTabla->setColumnWidth(1, szamok(BontTabla->font(), 4.17));
         int szelesseg = 0;
         for (int c = 0; c < Modell->columnCount(); ++c)
             szelesseg += BontTabla->columnWidth(c);
-        setFixedWidth(std::max(meret(250), szelesseg + BontTabla->verticalScrollBar()->sizeHint().width() + 12));
+        setFixedWidth(std::max(szamok(font(), 17.9), szelesseg + BontTabla->verticalScrollBar()->sizeHint().width() + 12));
         // Sized for LathatoSorok rows (fewer when the lines are fewer), at
         // least two.
         ++sajatMeretezes_;

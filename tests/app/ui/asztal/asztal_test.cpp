@@ -42,6 +42,10 @@ namespace {
 // (and the front) unless the user asked for it.
 enum class Ablakkezelo { Openbox, Xfwm4, Metacity };
 
+// The desktop's sans-serif family (tests/fixtures/fontconfig): Debian's
+// default, or the one a machine with fonts-noto-core installed resolves to.
+enum class Betuk { DejaVu, Noto };
+
 struct Kepernyo {
     int Meret;  // text size
     int Szel, Mag;
@@ -50,6 +54,7 @@ struct Kepernyo {
     // Qt's own scale factor from the environment.
     int Dpi = 0;
     int Skala = 0;
+    Betuk Betu = Betuk::DejaVu;
 
     double Arany() const { return Skala ? Skala : Dpi ? Dpi / 96.0 : 1.0; }
 };
@@ -71,6 +76,8 @@ void PrintTo(const Kepernyo& k, std::ostream* os)
         *os << ", Xft.dpi " << k.Dpi;
     if (k.Skala)
         *os << ", QT_SCALE_FACTOR " << k.Skala;
+    if (k.Betu == Betuk::Noto)
+        *os << ", Noto Sans";
 }
 
 std::string nev(const ::testing::TestParamInfo<Kepernyo>& i)
@@ -83,6 +90,8 @@ std::string nev(const ::testing::TestParamInfo<Kepernyo>& i)
         n += "_dpi" + std::to_string(k.Dpi);
     if (k.Skala)
         n += "_skala" + std::to_string(k.Skala);
+    if (k.Betu == Betuk::Noto)
+        n += "_Noto";
     return n;
 }
 
@@ -508,6 +517,11 @@ protected:
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kijelzo_));
+        // The desktop's fonts, the window manager's titles' as well as the
+        // program's: the same whatever the machine has installed.
+        env.insert(QStringLiteral("FONTCONFIG_FILE"),
+                   QStringLiteral(KAVAREX_BETUK) +
+                       (k.Betu == Betuk::Noto ? QStringLiteral("/noto.conf") : QStringLiteral("/fonts.conf")));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
@@ -1698,9 +1712,13 @@ TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
     }
 }
 
+// Under Noto Sans too, whose lines are a sixth taller than DejaVu Sans's
+// and whose digits are narrower.
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}),
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
                          nev);
 
 // The main window maximised and restored fits the work area with its
