@@ -1150,6 +1150,8 @@ protected:
         EXPECT_TRUE(ElolLesz(QStringLiteral("Feltetelek"))) << LegfelsoNeve().toStdString();
         AsztalSzabalyok("conditions");
 
+        // Clicked where it stays: on a busy machine it may still be framed.
+        AllandoKeretek();
         ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Feltetelek Variáció")));
         ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); })) << "no run";
         EXPECT_TRUE(ElolLesz(QStringLiteral("Bontas"))) << LegfelsoNeve().toStdString();
@@ -1389,7 +1391,9 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FoUtTest,
                                            Kepernyo{14, 2560, 1440, Ablakkezelo::Xfwm4, 120},
                                            Kepernyo{8, 3200, 2000, Ablakkezelo::Openbox, 0, 2},
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity},
+                                           Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
+                                           Kepernyo{20, 1600, 1000, Ablakkezelo::Xfwm4, 0, 0, Betuk::Noto}),
                          nev);
 
 // A window moves only when the user moves it or as it opens: reopened, it
@@ -1924,7 +1928,9 @@ TEST_P(KetMonitorTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorTest,
-                         ::testing::Values(Kepernyo{8, 3200, 1000}, Kepernyo{20, 2732, 768}), nev);
+                         ::testing::Values(Kepernyo{8, 3200, 1000}, Kepernyo{20, 2732, 768},
+                                           Kepernyo{20, 2732, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
+                         nev);
 
 // The primary monitor at 200% beside one at 100% (Qt's scale per monitor):
 // the program draws at the primary monitor's scale, and its windows stand
