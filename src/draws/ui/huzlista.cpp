@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/billentyuzet.h"
 #include "draws/ui/keres_panel.h"
 #include "app/ui/uzenetek.h"
 #include "common/date_helpers.h"
@@ -368,6 +369,7 @@ void THuzLista::FormCreate()
     HuzTabla = new QTableView(this);
     HuzTabla->setProperty(kvx::kSorszamOszlop, true);
     HuzTabla->setObjectName("HuzTabla");
+    kvx::Billentyuzet::BillentyuCel(this, HuzTabla);
     HuzTabla->setModel(model_);
     HuzTabla->setItemDelegate(new THuzTablaDelegate(HuzTabla));
     HuzTabla->setSelectionMode(QAbstractItemView::NoSelection);
