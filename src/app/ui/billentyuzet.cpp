@@ -159,10 +159,22 @@ void Billentyuzet::GyorsbillentyukAblakra(QWidget* w)
 void Billentyuzet::Megjelent(QWidget* w)
 {
     QWidget* aktiv = QApplication::activeWindow();
+    // A window opened keeps the keyboard it takes from one closed just
+    // before (a ticket shown beside a list takes none).
+    if (!szelveny(w))
+        ++megjelenesek_;
+    if (modalis(w)) {
+        // A box made for a window belongs to it, even when that window has
+        // not had the keyboard yet (a window that asks as it opens); the
+        // forms, all made for the main window, belong to the window in use.
+        QWidget* szulo = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        nyitok_[w] = szulo && szulo != foablak_ && szulo->isVisible() ? szulo
+                     : aktiv                                           ? aktiv
+                                                                       : utolsoAktiv_.data();
+        return;
+    }
     if (aktiv != w)
         nyitok_[w] = aktiv ? aktiv : utolsoAktiv_.data();
-    if (modalis(w))
-        return;
     GyorsbillentyukAblakra(w);
     // A window the user opens takes the keyboard, once it is in sight,
     // while the program is the one in use. The window manager may leave it
@@ -170,10 +182,16 @@ void Billentyuzet::Megjelent(QWidget* w)
     // maps it).
     if (szelveny(w) || !aktiv)
         return;
-    ++megjelenesek_;
-    QTimer::singleShot(0, w, [w] {
-        if (atveheti(w) && QApplication::activeWindow() != w && !QApplication::activeModalWidget() &&
-            QApplication::activeWindow())
+    const quint64 megjelenes = megjelenesek_;
+    const QPointer<QWidget> elotte(aktiv);
+    QTimer::singleShot(0, w, [this, w, elotte, megjelenes] {
+        // Not when the user has gone to another window meanwhile, nor when
+        // a later window has opened.
+        QWidget* most = QApplication::activeWindow();
+        if (megjelenes != megjelenesek_ || !most ||
+            (most != elotte && !most->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)))
+            return;
+        if (atveheti(w) && most != w && !QApplication::activeModalWidget())
             w->activateWindow();
     });
 }
@@ -217,7 +235,9 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
                 return true;
         break;
     case QEvent::Show:
-        if (auto* w = qobject_cast<QWidget*>(o); w && ProgramAblak(w))
+        // Shown by the program; a window the window manager gives back
+        // (restored from the task bar) is not opened.
+        if (auto* w = qobject_cast<QWidget*>(o); w && !e->spontaneous() && ProgramAblak(w))
             Megjelent(w);
         break;
     case QEvent::Hide:
@@ -225,7 +245,10 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
             Eltunt(w);
         break;
     case QEvent::WindowActivate:
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && (w == foablak_ || ProgramAblak(w))) {
+        // A window that takes no keyboard (a list's ticket) never holds it,
+        // whatever a platform makes of it.
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && (w == foablak_ || ProgramAblak(w)) &&
+                                                 !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
             utolsoAktiv_ = w;
             // The window's own keyboard control takes the keys where none
             // of its other controls that work with keys has them.
