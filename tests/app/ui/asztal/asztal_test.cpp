@@ -1920,7 +1920,9 @@ TEST_P(BillentyuzetAsztalTest, AShortcutWorksWithTheMainTicketActive)
 // The draws list opened by its command takes the keyboard on its table:
 // the arrows move its rows, Escape closes it, and the keyboard stays with
 // the program.
-TEST_P(BillentyuzetAsztalTest, AListOpenedByItsCommandTakesTheArrows)
+class ListaBillentyuzetTest : public BillentyuzetAsztalTest {};
+
+TEST_P(ListaBillentyuzetTest, AListOpenedByItsCommandTakesTheArrows)
 {
     Parancs(QStringLiteral("Listzs3"));
     ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
@@ -1932,6 +1934,23 @@ TEST_P(BillentyuzetAsztalTest, AListOpenedByItsCommandTakesTheArrows)
     x_->Billentyu(0xff52);
     EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("HuzLista")) == sor - 2; }, 3000))
         << "the arrows did not move the rows: row " << AktSor(QStringLiteral("HuzLista")) << ", was " << sor;
+
+    // Left for the main window and activated again by its title bar, the
+    // list has the arrows on its rows, not on its tool buttons.
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    const std::optional<ProgramAblak> lista = Ablak(QStringLiteral("HuzLista"));
+    ASSERT_TRUE(fo && lista);
+    x_->Aktivalas(fo->Id);
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("Foablak"))) << Billentyuzet().first.toStdString();
+    const std::optional<QPoint> cim = SzabadCim(*lista);
+    ASSERT_TRUE(cim);
+    x_->Kattintas(*cim);
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("HuzLista"))) << Billentyuzet().first.toStdString();
+    EXPECT_EQ(Billentyuzet().second, QStringLiteral("HuzTabla"));
+    x_->Billentyu(0xff54);  // Down
+    EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("HuzLista")) == sor - 1; }, 3000))
+        << "the arrows did not move the rows: row " << AktSor(QStringLiteral("HuzLista")) << ", was " << sor - 2;
+
     x_->Billentyu(0xff1b);  // Escape
     EXPECT_TRUE(varj([&] { return !Ablak(QStringLiteral("HuzLista")); }, 5000)) << "Escape did not close the list";
     EXPECT_TRUE(BillentyuzetNala(QStringLiteral("Foablak"))) << "the keyboard went to " << Billentyuzet().first.toStdString();
@@ -1939,5 +1958,9 @@ TEST_P(BillentyuzetAsztalTest, AListOpenedByItsCommandTakesTheArrows)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, BillentyuzetAsztalTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}), nev);
+// A window manager that does not give the keyboard to a tool window as it
+// maps it.
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaBillentyuzetTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000}), nev);
 
 }  // namespace
