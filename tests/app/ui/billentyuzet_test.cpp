@@ -9,6 +9,7 @@
 
 #include "app/main_state.h"
 #include "app/settings.h"
+#include "app/ui/beallitasok.h"
 #include "app/ui/ablak_tiltas.h"
 #include "app/ui/program.h"
 #include "app/ui/uzenetek.h"
@@ -390,6 +391,33 @@ TEST_F(BillentyuzetTest, AModifiedClickCountsWithTheKeysHeldAtTheClick)
         EXPECT_EQ(e.Db(), 1) << "number 5 counted as a plain one after the question";
     }
     sz.ValtozasEngedelyezes = {};
+}
+
+// The settings: the price typed and Enter keeps the price and closes the
+// window (every change applies at once; Enter is Kilépés, not Reset nor
+// the printer set-up); its edit keys work, and a paste is taken only when
+// it is a price.
+TEST_F(BillentyuzetTest, EnterInTheSettingsKeepsThePriceTyped)
+{
+    TBeallitasok* b = formok().Beallitasok;
+    ASSERT_NE(b, nullptr);
+    akcio(kvx::ParancsId::BELLTSOK1)->trigger();
+    ASSERT_TRUE(b->isVisible());
+    ASSERT_TRUE(aktival(b));
+    QLineEdit* ar = b->SzelvArEdit;
+    ar->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), ar);
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+    EXPECT_EQ(ar->selectedText(), ar->text());
+    QApplication::clipboard()->setText(QStringLiteral("x9"));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_EQ(ar->selectedText(), ar->text()) << "a paste that is no price was taken";
+    QApplication::clipboard()->setText(QStringLiteral("37"));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_EQ(ar->text(), QStringLiteral("37"));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Return));
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_DOUBLE_EQ(kvx::settings().JegyAr[0], 37.0);
 }
 
 }  // namespace
