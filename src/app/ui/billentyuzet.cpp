@@ -156,6 +156,15 @@ void Billentyuzet::GyorsbillentyukAblakra(QWidget* w)
     }
 }
 
+QWidget* Billentyuzet::LathatoNyito(QWidget* w) const
+{
+    // A window that has just gone (a box answered as the next opens) stands
+    // for the window it was opened from.
+    for (int i = 0; i < 32 && w && !w->isVisible(); ++i)
+        w = nyitok_.value(w).data();
+    return w && w->isVisible() ? w : nullptr;
+}
+
 void Billentyuzet::Megjelent(QWidget* w)
 {
     QWidget* aktiv = QApplication::activeWindow();
@@ -168,28 +177,33 @@ void Billentyuzet::Megjelent(QWidget* w)
         // not had the keyboard yet (a window that asks as it opens); the
         // forms, all made for the main window, belong to the window in use.
         QWidget* szulo = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-        nyitok_[w] = szulo && szulo != foablak_ && szulo->isVisible() ? szulo
-                     : aktiv                                           ? aktiv
-                                                                       : utolsoAktiv_.data();
+        nyitok_[w] = LathatoNyito(szulo && szulo != foablak_ && szulo->isVisible() ? szulo
+                                  : aktiv                                           ? aktiv
+                                                                                    : utolsoAktiv_.data());
         return;
     }
     if (aktiv != w)
-        nyitok_[w] = aktiv ? aktiv : utolsoAktiv_.data();
+        nyitok_[w] = LathatoNyito(aktiv ? aktiv : utolsoAktiv_.data());
     GyorsbillentyukAblakra(w);
     // A window the user opens takes the keyboard, once it is in sight,
     // while the program is the one in use. The window manager may leave it
     // to the window that was active (it does not focus a tool window as it
     // maps it).
-    if (szelveny(w) || !aktiv)
+    if (szelveny(w) || (!aktiv && QGuiApplication::applicationState() != Qt::ApplicationActive))
         return;
+    fuggo_ = w;
     const quint64 megjelenes = megjelenesek_;
     const QPointer<QWidget> elotte(aktiv);
     QTimer::singleShot(0, w, [this, w, elotte, megjelenes] {
+        if (fuggo_ == w)
+            fuggo_ = nullptr;
         // Not when the user has gone to another window meanwhile, nor when
-        // a later window has opened.
+        // a later window has opened. The window that was active may have
+        // gone as this one came (a run's window as its list opens).
         QWidget* most = QApplication::activeWindow();
-        if (megjelenes != megjelenesek_ || !most ||
-            (most != elotte && !most->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)))
+        if (megjelenes != megjelenesek_ ||
+            (most && most != elotte && most->isVisible() &&
+             !most->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)))
             return;
         if (atveheti(w) && most != w && !QApplication::activeModalWidget())
             w->activateWindow();
@@ -202,10 +216,16 @@ void Billentyuzet::Eltunt(QWidget* w)
     // while another program is in use leaves the keyboard where it is.
     if (utolsoAktiv_ != w || QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
+    // A window opening just now takes the keyboard itself.
+    if (fuggo_ && fuggo_ != w && fuggo_->isVisible())
+        return;
     // The window it goes back to is chosen once the closing has run its
     // course (the windows it switched off are on again); a window opened
     // meanwhile keeps the keyboard.
     const QPointer<QWidget> nyito = nyitok_.value(w);
+    // The keyboard is the opener's from now: a box that opens as this one
+    // goes belongs to it.
+    utolsoAktiv_ = LathatoNyito(nyito.data());
     const quint64 megjelenes = megjelenesek_;
     QTimer::singleShot(0, this, [this, nyito, megjelenes] {
         if (megjelenes != megjelenesek_)
@@ -224,9 +244,50 @@ void Billentyuzet::Eltunt(QWidget* w)
     });
 }
 
+void Billentyuzet::FomenuBillentyuzettel()
+{
+    QMenuBar* sav = foablak_->menuBar();
+    if (!sav || !foablak_->isEnabled() || QApplication::activeModalWidget())
+        return;
+    // Once the main window has the keyboard.
+    if (QApplication::activeWindow() != foablak_) {
+        menuKeres_ = true;
+        foablak_->activateWindow();
+        return;
+    }
+    // Its first menu opens: the arrows go on from there as from an Alt
+    // pressed in the main window.
+    for (QAction* a : sav->actions())
+        if (a->isVisible() && a->isEnabled() && a->menu()) {
+            sav->setActiveAction(a);
+            break;
+        }
+}
+
 bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
 {
     switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Alt pressed and let go alone, in a window without a menu of its
+        // own, opens the main menu bar as it does in the main window.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(o);
+        QWidget* ablak = w ? w->window() : nullptr;
+        const bool alt = k->key() == Qt::Key_Alt && (k->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+        if (e->type() == QEvent::KeyPress) {
+            menuAlt_ = alt && !k->isAutoRepeat() && ProgramAblak(ablak) && !modalis(ablak) &&
+                               !ablak->findChild<QMenuBar*>() ? ablak : nullptr;
+        } else if (alt && !k->isAutoRepeat() && menuAlt_ && menuAlt_ == ablak) {
+            menuAlt_ = nullptr;
+            FomenuBillentyuzettel();
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        menuAlt_ = nullptr;
+        menuKeres_ = false;
+        break;
     case QEvent::Shortcut:
         // A main-menu shortcut waits while a box is open or the main window
         // is switched off (a draw entry, a run): it would act past them.
@@ -245,6 +306,12 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
             Eltunt(w);
         break;
     case QEvent::WindowActivate:
+        if (o == foablak_ && menuKeres_) {
+            menuKeres_ = false;
+            // After the focus changes the activation brings (they would
+            // take the menu bar out of its keyboard mode).
+            QTimer::singleShot(100, this, [this] { FomenuBillentyuzettel(); });
+        }
         // A window that takes no keyboard (a list's ticket) never holds it,
         // whatever a platform makes of it.
         if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && (w == foablak_ || ProgramAblak(w)) &&

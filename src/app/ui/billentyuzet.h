@@ -8,6 +8,8 @@
 //   modal box is open or while the main window is switched off;
 // - a window the user opens takes the keyboard (the tickets, which are
 //   worked with the mouse, do not);
+// - Alt pressed and let go alone in a window without a menu bar of its own
+//   opens the main menu bar, as it does in the main window;
 // - a window that held the keyboard hands it back, as it goes, to the window
 //   it was opened from (or the nearest one of that window's openers still
 //   in sight, at last the main window), never to another program.
@@ -46,7 +48,12 @@ private:
     QList<QAction*> FomenuGyorsbillentyui() const;
     void GyorsbillentyukAblakra(QWidget* w);
     void Megjelent(QWidget* w);
+    // The window itself when it is in sight, else the nearest of its
+    // openers that is.
+    QWidget* LathatoNyito(QWidget* w) const;
     void Eltunt(QWidget* w);
+    // The main window's menu bar takes the keyboard, as Alt gives it.
+    void FomenuBillentyuzettel();
 
     QMainWindow* foablak_;
     // The window each window was opened from.
@@ -54,6 +61,12 @@ private:
     // The program window that held the keyboard last.
     QPointer<QWidget> utolsoAktiv_;
     QSet<QAction*> orzott_;
+    // The window where Alt is held alone.
+    QPointer<QWidget> menuAlt_;
+    // The main menu bar is to take the keyboard once its window has it.
+    bool menuKeres_ = false;
+    // A window opened that is about to take the keyboard.
+    QPointer<QWidget> fuggo_;
     // Counts the windows that took the keyboard as they opened.
     quint64 megjelenesek_ = 0;
 };

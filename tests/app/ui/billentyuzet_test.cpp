@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -200,6 +201,27 @@ TEST_F(BillentyuzetTest, MainMenuKeysWorkFromEveryWindowOfTheProgram)
     });
     doboz.exec();
     EXPECT_EQ(kvx::szamListak().KijeloltSzamDb(), 0);
+}
+
+// Alt pressed and let go alone on the main ticket opens the main menu, as
+// it does in the main window; not while a key is pressed with it.
+TEST_F(BillentyuzetTest, AltOnTheMainTicketOpensTheMainMenu)
+{
+    ASSERT_TRUE(aktival(szelveny()));
+    QTest::keyPress(szelveny(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(szelveny(), Qt::Key_5, Qt::AltModifier);
+    QTest::keyRelease(szelveny(), Qt::Key_Alt, Qt::NoModifier);
+    varj([] { return false; }, 300);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTest::keyPress(szelveny(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(szelveny(), Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_TRUE(varj([] { return QApplication::activePopupWidget() != nullptr; }, 3000)) << "no menu opened";
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title().remove(u'&'), QStringLiteral("Fájl"));
+    EXPECT_EQ(QApplication::activeWindow(), window_.get());
+    menu->close();
 }
 
 // The draws list takes the keyboard on its table: the arrows move its rows,
