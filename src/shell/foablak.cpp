@@ -25,6 +25,7 @@
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/betu_meretek.h"
 #include "app/ui/beallitasok.h"
+#include "app/ui/billentyuzet.h"
 #include "app/ui/internet_parancsok.h"
 #include "app/ui/internet_vezerlo.h"
 #include "app/ui/parancs_tar.h"
@@ -292,6 +293,8 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     AllomanyTipusokRegisztralasa();
 
     MenuEpites();
+    // The main menu's keys work from every window of the program.
+    new kvx::Billentyuzet(this);
     Image1 = new BovitesHatterKep(this);
     setCentralWidget(Image1);
     Image1->hide();
@@ -1072,8 +1075,10 @@ bool TFoablak::eventFilter(QObject* obj, QEvent* event)
                 if (FormKeyDown(k->key(), k->modifiers()))
                     return true;
                 // The conditions window takes no key pressed with a modifier:
-                // the modifiers only set the marking mode.
-                if (feltetelek && TFeltetelek::FormKeyDown(k->key(), k->modifiers()))
+                // the modifiers only set the marking mode. Its fields keep
+                // their edit keys.
+                if (feltetelek && !kvx::SzerkesztoBillentyu(obj, *k) &&
+                    TFeltetelek::FormKeyDown(k->key(), k->modifiers()))
                     return true;
             } else if (!k->isAutoRepeat()) {
                 FormKeyUp();

@@ -53,6 +53,11 @@
 //                       after its file dialog: "MENTVE <1 or 0>"
 //   UZENET              "UZENET <text>": the text of the box that is open,
 //                       its line breaks as "|" ("NINCS" without a box)
+//   BILLENTYUZET        "BILLENTYUZET <window> <widget>": the object names of
+//                       the window that has the keyboard and of its widget
+//                       that takes the keys ("-" for none)
+//   AKTSOR <window>     "AKTSOR <row>": the current row of the table in that
+//                       window (-1 for none)
 // A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
 // thing), a rectangle "TEGLA <x> <y> <w> <h>", either "NINCS" when it is
 // not in sight.
@@ -384,6 +389,17 @@ void valasz(const QString& keres)
             sor(QStringLiteral("NINCS"));
         else
             sor(QStringLiteral("UZENET ") + szoveg.remove(u'\r').replace(u'\n', u'|'));
+    } else if (utasitas == QStringLiteral("BILLENTYUZET")) {
+        const QWidget* a = QApplication::activeWindow();
+        const QWidget* f = QApplication::focusWidget();
+        const auto nev = [](const QWidget* w) {
+            return !w ? QStringLiteral("-") : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        };
+        sor(QStringLiteral("BILLENTYUZET %1 %2").arg(nev(a), nev(f)));
+    } else if (utasitas == QStringLiteral("AKTSOR")) {
+        QWidget* w = ablak(arg);
+        QAbstractItemView* t = w ? w->findChild<QAbstractItemView*>() : nullptr;
+        sor(QStringLiteral("AKTSOR %1").arg(t ? t->currentIndex().row() : -1));
     } else {
         sor(QStringLiteral("NINCS"));
     }

@@ -1,6 +1,8 @@
 #include "app/ui/beallitasok.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -20,6 +22,7 @@
 
 #include "app/shell_state.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/billentyuzet.h"
 #include "app/ui/sugo.h"
 #include "app/settings_dialog.h"
 #include "app/ui/program.h"
@@ -196,6 +199,11 @@ void TBeallitasok::FormCreate()
     gombok->addWidget(KilepesGomb);
     fo->addLayout(gombok);
 
+    // Every change applies at once: Enter, as Kilépés, only closes, with
+    // the price typed taken; no other button takes it.
+    KilepesGomb->setDefault(true);
+    ResetGomb->setAutoDefault(false);
+    Button1->setAutoDefault(false);
     connect(KilepesGomb, &QPushButton::clicked, this, &TBeallitasok::KilepesGombClick);
     connect(ResetGomb, &QPushButton::clicked, this, &TBeallitasok::ResetGombClick);
     connect(Button1, &QPushButton::clicked, this, [this] { emit nyomtatoBeallitas(); });
@@ -354,6 +362,26 @@ bool TBeallitasok::eventFilter(QObject* obj, QEvent* e)
         default:
             break;
         }
+        // The edit keys work; a paste only when every character pasted would
+        // have been taken as typed.
+        if (k->matches(QKeySequence::Paste)) {
+            QString most = SzelvArEdit->text();
+            int hely = SzelvArEdit->cursorPosition();
+            if (SzelvArEdit->hasSelectedText()) {
+                hely = SzelvArEdit->selectionStart();
+                most.remove(hely, SzelvArEdit->selectedText().size());
+            }
+            most.insert(hely, QApplication::clipboard()->text().trimmed());
+            std::string ervenyes;
+            for (QChar c : most) {
+                if (c.unicode() > 127 || !ArBillentyuElfogadva(ervenyes, static_cast<char>(c.unicode()), tizedesJel()))
+                    return true;
+                ervenyes += static_cast<char>(c.unicode());
+            }
+            return QDialog::eventFilter(obj, e);
+        }
+        if (kvx::SzerkesztoBillentyu(obj, *k))
+            return QDialog::eventFilter(obj, e);
         if (k->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier))
             return true;
         const QString t = k->text();

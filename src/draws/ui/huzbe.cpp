@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/betu_meretek.h"
+#include "app/ui/billentyuzet.h"
 #include "app/ui/uzenetek.h"
 #include "common/random_source.h"
 #include "draws/draw_editing.h"
@@ -139,6 +140,10 @@ void THuzBe::FormCreate()
     MegseGomb->setObjectName("MegseGomb");
     RendbenGomb->setObjectName("RendbenGomb");
     MegseGomb->setDefault(true);
+    // Mégse stays the box's default, but an Enter typed in the week or the
+    // year accepts the draw when it is complete and never cancels it.
+    kvx::EnterGombra(HetBe, RendbenGomb);
+    kvx::EnterGombra(EvBe, RendbenGomb);
     p5->addStretch();
     p5->addWidget(MegseGomb);
     p5->addWidget(RendbenGomb);

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/betu_meretek.h"
+#include "app/ui/billentyuzet.h"
 #include "draws/ui/keres_panel.h"
 #include "app/ui/uzenetek.h"
 #include "common/date_helpers.h"
@@ -373,6 +374,7 @@ void THuzLista::FormCreate()
     HuzTabla = new QTableView(this);
     HuzTabla->setProperty(kvx::kSorszamOszlop, true);
     HuzTabla->setObjectName("HuzTabla");
+    kvx::Billentyuzet::BillentyuCel(this, HuzTabla);
     HuzTabla->setModel(model_);
     HuzTabla->setItemDelegate(new THuzTablaDelegate(HuzTabla));
     HuzTabla->setSelectionMode(QAbstractItemView::NoSelection);

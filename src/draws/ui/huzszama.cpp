@@ -1,6 +1,7 @@
 #include "draws/ui/huzszama.h"
 #include "app/ui/program.h"
 
+#include "app/ui/billentyuzet.h"
 #include "app/ui/uzenetek.h"
 
 #include "draws/draws_table.h"
@@ -333,9 +334,10 @@ bool THuzSzama::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
-        // Keys with Shift, Ctrl or Alt are swallowed; focus moves still work.
+        // Keys with Shift, Ctrl or Alt are swallowed; focus moves and the
+        // edit keys (select, copy, paste ...) still work.
         if ((k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
-            k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
+            k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && !kvx::SzerkesztoBillentyu(watched, *k))
             return true;
         switch (k->key()) {
         case Qt::Key_Up:

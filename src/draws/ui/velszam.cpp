@@ -72,6 +72,8 @@ void TVelSzam::FormCreate()
     KijelolesGomb->setObjectName(QStringLiteral("KijelolesGomb"));
     MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
     MegseGomb->setObjectName(QStringLiteral("MegseGomb"));
+    // Enter takes the count typed.
+    KijelolesGomb->setDefault(true);
     auto* g = new QGridLayout(this);
     g->addWidget(VelSzamBeCimke, 0, 0, 1, 2);
     g->addWidget(VelSzamBeUD, 1, 0, 1, 2);

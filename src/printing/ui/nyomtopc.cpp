@@ -173,6 +173,10 @@ void TNyomtOpc::FormCreate()
     gombok->addWidget(MegseGomb);
     fo->addLayout(gombok);
 
+    // Enter prints; no other button takes it.
+    NyomtatasGomb->setDefault(true);
+    for (QPushButton* b : {TesztGomb, MegseGomb, NyomtTulGomb})
+        b->setAutoDefault(false);
     connect(NyomtatasGomb, &QPushButton::clicked, this, &TNyomtOpc::NyomtatasGombClick);
     connect(MegseGomb, &QPushButton::clicked, this, &TNyomtOpc::MegseGombClick);
     connect(NyomtTulGomb, &QPushButton::clicked, this, &TNyomtOpc::NyomtTulGombClick);

@@ -201,10 +201,15 @@ JelolesEredmeny TFoszelveny::SzamJeloles(int a, int mode, bool remove)
 
 void TFoszelveny::SzamClick(TSzamPanel* panel)
 {
-    // A change that would lose a variation or conditions is asked first.
-    if (!panel || !isEnabled() || !vezerlo_.ValtozasEngedelyezett())
+    if (!panel || !isEnabled())
         return;
-    const JelolesEredmeny r = SzamKattintas(szamListak(), game(), mainState(), panel->Tag, GetBillentyuMod(),
+    // The click counts with the keys held as it was made: a question asked
+    // first (a change that would lose a variation or conditions) outlasts
+    // them.
+    const int mod = GetBillentyuMod();
+    if (!vezerlo_.ValtozasEngedelyezett())
+        return;
+    const JelolesEredmeny r = SzamKattintas(szamListak(), game(), mainState(), panel->Tag, mod,
                                             vezerlo_.Bovites(),
                                             jelolesElott());
     JelolesUtan(r);

@@ -28,6 +28,7 @@
 #include "app/main_state.h"
 #include "app/settings.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/billentyuzet.h"
 #include "draws/ui/keres_panel.h"
 #include "app/ui/uzenetek.h"
 #include "draws/draw_ranges.h"
@@ -284,6 +285,7 @@ void TBontLista::FormCreate()
     BontTabla = new QTableView(this);
     BontTabla->setProperty(kvx::kSorszamOszlop, true);
     BontTabla->setObjectName(QStringLiteral("BontTabla"));
+    kvx::Billentyuzet::BillentyuCel(this, BontTabla);
     Modell = new BontListaModell(this);
     BontTabla->setModel(Modell);
     BontTabla->setSelectionBehavior(QAbstractItemView::SelectRows);

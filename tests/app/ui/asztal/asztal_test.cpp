@@ -1957,4 +1957,125 @@ TEST_P(KetMonitorSkalaTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayO
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorSkalaTest, ::testing::Values(Kepernyo{8, 4800, 1500}), nev);
 
+// The keyboard on the desktop: keys held with others, as the user presses
+// them (Ctrl held, the key pressed and let go, Ctrl let go), and where the
+// program has the keyboard.
+class BillentyuzetAsztalTest : public AsztalTest {
+protected:
+    // The keys of the X server's keyboard: a key pressed with the modifiers
+    // held (keysyms, e.g. Control_L 0xffe3).
+    void Kombinacio(std::initializer_list<uint32_t> modositok, uint32_t keysym)
+    {
+        xcb_connection_t* c = xcb_connect(kijelzo_.constData(), nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(c));
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const int db = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* r = xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(db)), nullptr);
+        const auto kod = [&](uint32_t sym) {
+            xcb_keycode_t k = 0;
+            const xcb_keysym_t* s = r ? xcb_get_keyboard_mapping_keysyms(r) : nullptr;
+            for (int i = 0; s && i < db * r->keysyms_per_keycode && !k; ++i)
+                if (s[i] == sym)
+                    k = static_cast<xcb_keycode_t>(setup->min_keycode + i / r->keysyms_per_keycode);
+            return k;
+        };
+        std::vector<xcb_keycode_t> mods;
+        for (uint32_t m : modositok)
+            mods.push_back(kod(m));
+        const xcb_keycode_t k = kod(keysym);
+        std::free(r);
+        for (xcb_keycode_t m : mods)
+            ASSERT_NE(m, 0);
+        ASSERT_NE(k, 0);
+        const auto kuld = [&](uint8_t tipus, xcb_keycode_t kc) {
+            xcb_test_fake_input(c, tipus, kc, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(c);
+            QThread::msleep(30);
+        };
+        for (xcb_keycode_t m : mods)
+            kuld(XCB_KEY_PRESS, m);
+        kuld(XCB_KEY_PRESS, k);
+        kuld(XCB_KEY_RELEASE, k);
+        for (auto i = mods.rbegin(); i != mods.rend(); ++i)
+            kuld(XCB_KEY_RELEASE, *i);
+        xcb_disconnect(c);
+        QThread::msleep(60);
+    }
+
+    // The window that has the keyboard and its widget taking the keys.
+    std::pair<QString, QString> Billentyuzet()
+    {
+        const QList<QByteArray> r = Kerdes(QStringLiteral("BILLENTYUZET")).split(' ');
+        if (r.size() != 3)
+            return {};
+        return {QString::fromUtf8(r[1]), QString::fromUtf8(r[2])};
+    }
+    bool BillentyuzetNala(const QString& ablak)
+    {
+        return varj([&] { return Billentyuzet().first == ablak; }, 5000);
+    }
+    int AktSor(const QString& ablak)
+    {
+        const QList<QByteArray> r = Kerdes(QStringLiteral("AKTSOR ") + ablak).split(' ');
+        return r.size() == 2 ? r[1].toInt() : -2;
+    }
+};
+
+// After a number click the main ticket has the keyboard; the main menu's
+// Ctrl+A ("Listázás") works there.
+TEST_P(BillentyuzetAsztalTest, AShortcutWorksWithTheMainTicketActive)
+{
+    ASSERT_TRUE(Kattint(QStringLiteral("SZAM 3")));
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("FSz"))) << Billentyuzet().first.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Kombinacio({0xffe3}, 'a'));  // Ctrl+A
+    EXPECT_TRUE(Megjelenik(QStringLiteral("HuzLista"))) << "Ctrl+A did nothing on the main ticket";
+}
+
+// The draws list opened by its command takes the keyboard on its table:
+// the arrows move its rows, Escape closes it, and the keyboard stays with
+// the program.
+class ListaBillentyuzetTest : public BillentyuzetAsztalTest {};
+
+TEST_P(ListaBillentyuzetTest, AListOpenedByItsCommandTakesTheArrows)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("HuzLista"))) << Billentyuzet().first.toStdString();
+    EXPECT_EQ(Billentyuzet().second, QStringLiteral("HuzTabla"));
+    const int sor = AktSor(QStringLiteral("HuzLista"));
+    ASSERT_GT(sor, 1);
+    x_->Billentyu(0xff52);  // Up
+    x_->Billentyu(0xff52);
+    EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("HuzLista")) == sor - 2; }, 3000))
+        << "the arrows did not move the rows: row " << AktSor(QStringLiteral("HuzLista")) << ", was " << sor;
+
+    // Left for the main window and activated again by its title bar, the
+    // list has the arrows on its rows, not on its tool buttons.
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    const std::optional<ProgramAblak> lista = Ablak(QStringLiteral("HuzLista"));
+    ASSERT_TRUE(fo && lista);
+    x_->Aktivalas(fo->Id);
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("Foablak"))) << Billentyuzet().first.toStdString();
+    const std::optional<QPoint> cim = SzabadCim(*lista);
+    ASSERT_TRUE(cim);
+    x_->Kattintas(*cim);
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("HuzLista"))) << Billentyuzet().first.toStdString();
+    EXPECT_EQ(Billentyuzet().second, QStringLiteral("HuzTabla"));
+    x_->Billentyu(0xff54);  // Down
+    EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("HuzLista")) == sor - 1; }, 3000))
+        << "the arrows did not move the rows: row " << AktSor(QStringLiteral("HuzLista")) << ", was " << sor - 2;
+
+    x_->Billentyu(0xff1b);  // Escape
+    EXPECT_TRUE(varj([&] { return !Ablak(QStringLiteral("HuzLista")); }, 5000)) << "Escape did not close the list";
+    EXPECT_TRUE(BillentyuzetNala(QStringLiteral("Foablak"))) << "the keyboard went to " << Billentyuzet().first.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, BillentyuzetAsztalTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}), nev);
+// A window manager that does not give the keyboard to a tool window as it
+// maps it.
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaBillentyuzetTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000}), nev);
+
 }  // namespace
