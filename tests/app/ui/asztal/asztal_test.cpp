@@ -1910,15 +1910,21 @@ protected:
         FoMonitor = QRect(fel, 0, k.Szel - fel, k.Mag);
         AsztalTest::SetUp();
     }
+
+    // The main window opened wholly on the primary monitor.
+    void FoMonitoron()
+    {
+        const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+        ASSERT_TRUE(fo);
+        EXPECT_TRUE(FoMonitor->contains(x_->Keret(fo->Id)))
+            << "the main window opened at " << teglalap(x_->Keret(fo->Id)) << ", not on the primary monitor "
+            << teglalap(*FoMonitor);
+    }
 };
 
 TEST_P(KetMonitorTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
 {
-    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
-    ASSERT_TRUE(fo);
-    EXPECT_TRUE(FoMonitor->contains(x_->Keret(fo->Id)))
-        << "the main window opened at " << teglalap(x_->Keret(fo->Id)) << ", not on the primary monitor "
-        << teglalap(*FoMonitor);
+    ASSERT_NO_FATAL_FAILURE(FoMonitoron());
     FoUt();
     // The draws list and its ticket, opened over all that, too.
     Parancs(QStringLiteral("Listzs3"));
@@ -1947,11 +1953,7 @@ protected:
 
 TEST_P(KetMonitorSkalaTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayOnIt)
 {
-    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
-    ASSERT_TRUE(fo);
-    EXPECT_TRUE(FoMonitor->contains(x_->Keret(fo->Id)))
-        << "the main window opened at " << teglalap(x_->Keret(fo->Id)) << ", not on the primary monitor "
-        << teglalap(*FoMonitor);
+    ASSERT_NO_FATAL_FAILURE(FoMonitoron());
     FoUt();
 }
 
