@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
@@ -274,6 +275,17 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         auto* w = qobject_cast<QWidget*>(o);
         QWidget* ablak = w ? w->window() : nullptr;
+        // Enter on a button that has the keyboard presses it, as Space does,
+        // in every window of the program (a dialog's own default buttons
+        // press themselves).
+        if (auto* b = qobject_cast<QPushButton*>(o);
+            b && e->type() == QEvent::KeyPress && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !b->autoDefault() && !b->isDefault() &&
+            b->isVisible() && b->isEnabled() && (ablak == foablak_ || ProgramAblak(ablak))) {
+            if (!k->isAutoRepeat())
+                b->click();
+            return true;
+        }
         const bool alt = k->key() == Qt::Key_Alt && (k->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
         if (e->type() == QEvent::KeyPress) {
             menuAlt_ = alt && !k->isAutoRepeat() && ProgramAblak(ablak) && !modalis(ablak) &&

@@ -20,6 +20,8 @@
 #include "draws/ui/velszam.h"
 #include "statistics/ui/statisztika.h"
 #include "tickets/number_lists.h"
+#include "variation/ui/bontas.h"
+#include "variation/ui/bontlista.h"
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/huzbeszelveny.h"
 #include "tickets/ui/szelveny_vezerlo.h"
@@ -414,6 +416,27 @@ TEST_F(BillentyuzetTest, AModifiedClickCountsWithTheKeysHeldAtTheClick)
     }
     sz.ValtozasEngedelyezes = {};
 }
+
+// Enter on the button that has the keyboard presses it, as Space does: the
+// conditions window opens on "Variáció", and Enter runs the variation; the
+// run window's "Lista" then opens the list.
+TEST_F(BillentyuzetTest, EnterPressesTheButtonThatHasTheKeyboard)
+{
+    tizenketSzam();
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_F, Qt::ControlModifier));
+    TFeltetelek* f = formok().Feltetelek;
+    ASSERT_TRUE(aktiv(f));
+    ASSERT_EQ(QApplication::focusWidget(), f->BontasGomb);
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Return));
+    TBontas* b = formok().Bontas;
+    ASSERT_TRUE(varj([b] { return b && b->isVisible() && b->ListaGomb->isEnabled(); }, 10000)) << "no run";
+    ASSERT_TRUE(aktival(b));
+    b->ListaGomb->setFocus();
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Enter, Qt::KeypadModifier));
+    EXPECT_TRUE(varj([] { return formok().BontLista && formok().BontLista->isVisible(); }, 5000))
+        << "Enter on Lista opened no list";
+}
+
 
 // The settings: the price typed and Enter keeps the price and closes the
 // window (every change applies at once; Enter is Kilépés, not Reset nor
