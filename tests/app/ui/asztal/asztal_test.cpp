@@ -855,11 +855,15 @@ protected:
 
     // The window manager frames and stacks asynchronously: the rules are to
     // hold once it has done so.
-    void AsztalSzabalyok(const char* hol)
+    void AsztalSzabalyok(const char* hol) { Szabalyok(hol, [this] { return Sertesek(); }, 3000); }
+
+    // Each breach the check still finds once it has had its time.
+    template <typename Ellenorzes>
+    void Szabalyok(const char* hol, Ellenorzes ellenorzes, int ms)
     {
         SCOPED_TRACE(hol);
         std::vector<std::string> v;
-        varj([&] { return (v = Sertesek()).empty(); }, 3000);
+        varj([&] { return (v = ellenorzes()).empty(); }, ms);
         for (const std::string& s : v)
             ADD_FAILURE() << s;
     }
@@ -1053,14 +1057,7 @@ protected:
         return v;
     }
 
-    void EwmhSzabalyok(const char* hol)
-    {
-        SCOPED_TRACE(hol);
-        std::vector<std::string> v;
-        varj([&] { return (v = EwmhSertesek()).empty(); }, 2000);
-        for (const std::string& s : v)
-            ADD_FAILURE() << s;
-    }
+    void EwmhSzabalyok(const char* hol) { Szabalyok(hol, [this] { return EwmhSertesek(); }, 2000); }
 
     // After a click in the window `kattintott` (which the click raised)
     // opened the windows `ujak`: they come in front of the program's other
