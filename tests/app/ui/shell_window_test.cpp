@@ -392,15 +392,22 @@ TEST_F(ShellTest, CloseQueryNeverQuitsAgainstNo)
     EXPECT_TRUE(QFile::exists(dir_.filePath("kavarex.ini")));
 }
 
-// The status bar's panels are as wide as their texts in the face the bar
-// really uses, whatever the count of their characters would make them.
-TEST_F(ShellTest, StatusBarPanelsHoldTheirWholeTexts)
+// A stopped variation of five lines, edited since.
+kvx::VariacioAllapot szerkesztettVariacio()
 {
     kvx::VariacioAllapot v;
     v.BontMatrixMeret = 5;
     v.BontSzelvszam = 5;
     v.BontStatus = false;
     v.SzerkesztettVariacio = true;
+    return v;
+}
+
+// The status bar's panels are as wide as their texts in the face the bar
+// really uses, whatever the count of their characters would make them.
+TEST_F(ShellTest, StatusBarPanelsHoldTheirWholeTexts)
+{
+    kvx::VariacioAllapot v = szerkesztettVariacio();
     kvx::Program::aktualis().VariacioStatusza().Kiiras(v, true, true);
     for (const QString& szoveg : {QStringLiteral("Teljes variáció: 43 949 268 számsor"),
                                   QStringLiteral("Teljes variáció: 792 számsor"), QStringLiteral("WWWWWWWWMMMMMMMM")}) {
@@ -417,11 +424,7 @@ TEST_F(ShellTest, StatusBarPanelsHoldTheirWholeTexts)
 
 TEST_F(ShellTest, StatusBarShowsTheVariationState)
 {
-    kvx::VariacioAllapot v;
-    v.BontMatrixMeret = 5;
-    v.BontSzelvszam = 5;
-    v.BontStatus = false;
-    v.SzerkesztettVariacio = true;
+    kvx::VariacioAllapot v = szerkesztettVariacio();
     kvx::VariacioStatusz& statusz = kvx::Program::aktualis().VariacioStatusza();
     statusz.Kiiras(v, true, true);
     EXPECT_EQ(window_->StatusPanel(1), QStringLiteral("Stop - Edited"));
