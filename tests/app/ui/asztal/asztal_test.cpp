@@ -1167,7 +1167,8 @@ protected:
 
         // The statistics of the variation: a tip or a size warning comes in
         // front of the statistics window, which itself comes in front of the
-        // rest once they are answered.
+        // rest once they are answered. Clicked where the button stays.
+        AllandoKeretek();
         ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Info Diagram")));
         const std::optional<ProgramAblak> stat = Megjelenik(QStringLiteral("Statisztika"));
         ASSERT_TRUE(stat);
