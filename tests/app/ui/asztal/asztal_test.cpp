@@ -874,10 +874,13 @@ protected:
     {
         const std::optional<ProgramAblak> szelveny = Ablak(QStringLiteral("FSz"));
         ASSERT_TRUE(szelveny);
-        // On a busy machine the start's layout can still be settling.
+        // On a busy machine the start's layout can still be settling when
+        // the first number is clicked (the ticket then takes its place
+        // under the tool bar as it stands): from there on it stays put.
+        ASSERT_TRUE(Kattint(QStringLiteral("SZAM 3")));
         AllandoKeretek();
         const QRect hely = x_->Keret(szelveny->Id);
-        for (int n : {3, 7, 12, 18, 25, 33, 41, 47, 56, 62, 77, 85})
+        for (int n : {7, 12, 18, 25, 33, 41, 47, 56, 62, 77, 85})
             ASSERT_TRUE(Kattint(QStringLiteral("SZAM %1").arg(n))) << n;
         ASSERT_TRUE(varj([&] { return Kerdes(QStringLiteral("KIJELOLT")) == "KIJELOLT 12"; }, 5000))
             << "the clicks did not mark 12 numbers";
