@@ -391,12 +391,15 @@ void TSzelveny::racsElrendezes(int hely)
             if (TartalomSzelesseg(g, racs, S, egesz) <= szeles && TartalomMagassag(g, racs, S, egesz) <= magas)
                 return S;
             const int lap = szeles - fuggoleges;
-            if (const auto c = LegnagyobbCella(g, racs, olvashato, S, lap,
-                                               magas - (alattaSzelesseg > lap ? vizszintes : 0), racsEsJobb))
-                return *c;
-            if (const auto c = LegnagyobbCella(g, racs, olvashato, S, lap, magas - vizszintes))
-                return *c;
-            return olvashato;
+            // The info panel beside the grid stays in sight while the
+            // numbers keep the font set; with smaller numbers the grid
+            // takes the width, the info text scrolling beside it.
+            const auto mellette = LegnagyobbCella(g, racs, olvashato, S, lap,
+                                                  magas - (alattaSzelesseg > lap ? vizszintes : 0), racsEsJobb);
+            if (mellette && *mellette >= legkisebb)
+                return *mellette;
+            const auto egyedul = LegnagyobbCella(g, racs, olvashato, S, lap, magas - vizszintes);
+            return std::max({olvashato, mellette.value_or(0), egyedul.value_or(0)});
         };
         // What it asks for: the whole width of the area at most.
         const int kert = illesztes(max.width());
