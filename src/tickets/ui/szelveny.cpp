@@ -387,6 +387,9 @@ void TSzelveny::racsElrendezes(int hely)
         const int alattaMagassag = std::max(jobbInfo_ ? 0 : h1, InfoPanel2 && !felek ? h2 : 0);
         const RacsKornyezet egesz{jobbInfo_, jobbMin, h1, alattaSzelesseg, alattaMagassag};
         const RacsKornyezet racsEsJobb{jobbInfo_, jobbMin, 0, 0, 0};
+        // The halves of the info lines stand one under the other where the
+        // grid is narrower than both side by side: one half's width then.
+        const int infoLap = felek ? infoSor + 2 * keretSzelesseg_ + 2 : alattaSzelesseg;
         const auto illesztes = [&](int szeles) {
             if (TartalomSzelesseg(g, racs, S, egesz) <= szeles && TartalomMagassag(g, racs, S, egesz) <= magas)
                 return S;
@@ -395,7 +398,7 @@ void TSzelveny::racsElrendezes(int hely)
             // numbers keep the font set; with smaller numbers the grid
             // takes the width, the info text scrolling beside it.
             const auto mellette = LegnagyobbCella(g, racs, olvashato, S, lap,
-                                                  magas - (alattaSzelesseg > lap ? vizszintes : 0), racsEsJobb);
+                                                  magas - (infoLap > lap ? vizszintes : 0), racsEsJobb);
             if (mellette && *mellette >= legkisebb)
                 return *mellette;
             const auto egyedul = LegnagyobbCella(g, racs, olvashato, S, lap, magas - vizszintes);
@@ -417,6 +420,13 @@ void TSzelveny::racsElrendezes(int hely)
 
     const int racsSzelesseg = RacsSzelesseg(Oszlopok, S);
     int szelesseg = racsSzelesseg;
+    // A list's ticket whose grid is narrower than the two halves of its
+    // info lines side by side (ten-column games in a narrow room) has the
+    // second half under the first: its lines whole, in sight as the
+    // window scrolls down.
+    egymasAlatt_ = felek && illeszkedo() && racsSzelesseg < alattaSzelesseg;
+    if (egymasAlatt_)
+        alattaSzelesseg = infoSor + 2 * keretSzelesseg_ + 2;
 
     // The info panel beside the grid holds its lines whole in its own font,
     // however narrow the cells' font made the grid.
@@ -444,8 +454,8 @@ void TSzelveny::racsElrendezes(int hely)
             InfoPanel->setGeometry(racsSzelesseg, 0, jobbSzelesseg, std::max(h1, grafikaAlja_));
             magassag = std::max(grafikaAlja_, h1);
         } else {
-            InfoPanel->setGeometry(0, grafikaAlja_, szelesseg, h1);
-            magassag = grafikaAlja_ + h1;
+            InfoPanel->setGeometry(0, grafikaAlja_, szelesseg, h1 + (egymasAlatt_ ? h2 : 0));
+            magassag = grafikaAlja_ + InfoPanel->height();
         }
     }
     if (InfoPanel2) {
@@ -453,12 +463,25 @@ void TSzelveny::racsElrendezes(int hely)
             // Extra pool or bonus classes: a panel of its own below the grid.
             InfoPanel2->setGeometry(0, grafikaAlja_, racsSzelesseg, h2);
             magassag = std::max(magassag, grafikaAlja_ + h2);
+        } else if (egymasAlatt_) {
+            // Ten-column games in a narrow room: the second half under the
+            // first, a line between them.
+            InfoPanel2->setGeometry(0, h1, InfoPanel->width(), h2);
+            InfoCimke2->move(keretSzelesseg_, keretSzelesseg_);
+            if (ElvalasztoVonal) {
+                ElvalasztoVonal->setMinimumSize(0, 0);
+                ElvalasztoVonal->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                ElvalasztoVonal->setGeometry(0, 0, InfoPanel->width(), 1);
+            }
         } else {
             // Ten-column games: the right half of the info panel.
             const int w2 = InfoPanel->width() / 2 - keretSzelesseg_ + 1;
             InfoPanel2->setGeometry(InfoPanel->width() - w2, 0, w2, InfoPanel->height());
-            if (ElvalasztoVonal)
+            InfoCimke2->move(2, keretSzelesseg_);
+            if (ElvalasztoVonal) {
+                ElvalasztoVonal->setFixedWidth(1);
                 ElvalasztoVonal->setGeometry(0, 0, 1, InfoPanel->height());
+            }
         }
     }
 
@@ -505,9 +528,7 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
     // narrower keeps its width, and so does one fitting its grid into the
     // width it was just given.
     const bool teljes = width() >= maximumWidth();
-    const int most = szelessegMarad_                ? std::clamp(width(), legkisebb, w)
-                     : isVisible() && !teljes       ? std::clamp(width(), legkisebb, w)
-                                                    : w;
+    const int most = szelessegMarad_ || (isVisible() && !teljes) ? std::clamp(width(), legkisebb, w) : w;
     // Its height: the content's, with a scroll bar under it where the
     // content is wider than the window.
     bool vm = magassag > max.height() - gh;
@@ -559,6 +580,16 @@ void TSzelveny::MagassagIgazitas()
     if (jobbInfo_) {
         magassag = std::max(G, InfoCimke->y() + InfoCimke->height() + 2 * keretSzelesseg_);
         InfoPanel->resize(InfoPanel->width(), magassag);
+    } else if (egymasAlatt_) {
+        // The second half under the first.
+        const int h1 = InfoCimke->y() + InfoCimke->height() + keretSzelesseg_;
+        InfoCimke2->adjustSize();
+        const int h2 = InfoCimke2->y() + InfoCimke2->height() + 2 * keretSzelesseg_;
+        InfoPanel->setGeometry(0, G, lap_->width(), h1 + h2);
+        InfoPanel2->setGeometry(0, h1, lap_->width(), h2);
+        if (ElvalasztoVonal)
+            ElvalasztoVonal->setGeometry(0, 0, lap_->width(), 1);
+        magassag = G + h1 + h2;
     } else {
         // A second panel inside the info panel (ten-column games) shares its height.
         int szoveg = InfoCimke->height();
@@ -586,8 +617,9 @@ void TSzelveny::MagassagIgazitas()
     const int regi = height();
     ablakMeret(lap_->width(), std::max(magassag, G));
     // Grown with its text after it was placed: it keeps off the windows
-    // beside it (not while it fits a width just given: the placement gave it).
-    if (isVisible() && height() > regi && !szelessegMarad_ && !elrendezesben_)
+    // beside it (not while it fits a width just given: the placement is
+    // placing it).
+    if (isVisible() && height() > regi && !szelessegMarad_)
         kvx::AblakElhelyezese(this);
     JeloltLatoterbe();
 }

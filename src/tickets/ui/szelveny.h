@@ -141,6 +141,8 @@ private:
     int keretSzelesseg_ = 3;
     int grafikaAlja_ = 0;
     bool jobbInfo_ = false;
+    // The halves of a ten-column game's info lines one under the other.
+    bool egymasAlatt_ = false;
     // A list's ticket: what it asks for (content at the cells it has with the
     // whole width of the area) and the width its grid was last fitted to.
     int termeszetesSzelesseg_ = 0;
