@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_grid.h"
 #include "app/game_table.h"
 #include "app/main_state.h"
 #include "app/settings.h"
@@ -158,6 +159,11 @@ TEST_F(SzelvenyIllesztesTest, NarrowRoomShowsEveryNumber)
         EXPECT_EQ(t->width(), hely) << "the ticket changed the width it was given";
         EXPECT_LE(t->height(), elhelyezes_->LegnagyobbMeret(t.get()).height());
         mindLathato(t.get(), hol);
+        // Ten-column games: the halves of the info lines one under the
+        // other rather than scrolling sideways.
+        if (TizesRacsJatek(e.Jatek)) {
+            EXPECT_EQ(t->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
+        }
     }
 }
 
