@@ -114,6 +114,30 @@ std::int32_t JobbInfoSzelesseg(const GameParams& g, std::int32_t S, std::int32_t
     return 6 + 5 * S;
 }
 
+std::int32_t TartalomSzelesseg(const GameParams& g, const JatekRacsAdat& r, std::int32_t S, const RacsKornyezet& k)
+{
+    const std::int32_t racs = RacsSzelesseg(r.Oszlopok, S);
+    const std::int32_t jobb = k.Jobb ? std::max(JobbInfoSzelesseg(g, S, racs), k.JobbMin) : 0;
+    return std::max(racs + jobb, k.AlattaSzelesseg);
+}
+
+std::int32_t TartalomMagassag(const GameParams& g, const JatekRacsAdat& r, std::int32_t S, const RacsKornyezet& k)
+{
+    return std::max(RacsAlja(SzamElrendezes(g, r, S), S) + k.AlattaMagassag, k.Jobb ? k.JobbMagassag : 0);
+}
+
+std::optional<std::int32_t> LegnagyobbCella(const GameParams& g, const JatekRacsAdat& r, std::int32_t legkisebb,
+                                            std::int32_t legnagyobb, std::int32_t szelesseg, std::int32_t magassag,
+                                            const RacsKornyezet& k)
+{
+    // Both measures grow with S: the first size from the top that fits is
+    // the largest.
+    for (std::int32_t S = legnagyobb; S >= std::max<std::int32_t>(legkisebb, 1); --S)
+        if (TartalomSzelesseg(g, r, S, k) <= szelesseg && TartalomMagassag(g, r, S, k) <= magassag)
+            return S;
+    return std::nullopt;
+}
+
 bool MasodikInfoPanel(int kind, const GameParams& g, bool potSzamTalalat)
 {
     return egyike(kind, {1, 2, 3, 5}) &&

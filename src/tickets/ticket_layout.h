@@ -5,6 +5,7 @@
 // info text. The ticket windows only apply what these return.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,28 @@ std::vector<Cella> SzamElrendezes(const GameParams& g, const JatekRacsAdat& r, s
 inline std::int32_t RacsSzelesseg(std::int32_t oszlopok, std::int32_t S) { return S * oszlopok + oszlopok + 1; }
 // Bottom of the grid: below the lowest panel.
 std::int32_t RacsAlja(const std::vector<Cella>& cellak, std::int32_t S);
+
+// What stands beside and under a ticket's grid, for fitting its content
+// into a window's room.
+struct RacsKornyezet {
+    // A right-hand info panel (JobbInfoPanel): at least JobbMin wide, and
+    // as wide as JobbInfoSzelesseg where that is more.
+    bool Jobb = false;
+    std::int32_t JobbMin = 0;
+    std::int32_t JobbMagassag = 0;  // its height, whatever the cells
+    // The panels under the grid: at least this wide (their lines whole),
+    // and this high.
+    std::int32_t AlattaSzelesseg = 0;
+    std::int32_t AlattaMagassag = 0;
+};
+// Width and height of the content (grid and info panels) with S-pixel cells.
+std::int32_t TartalomSzelesseg(const GameParams& g, const JatekRacsAdat& r, std::int32_t S, const RacsKornyezet& k);
+std::int32_t TartalomMagassag(const GameParams& g, const JatekRacsAdat& r, std::int32_t S, const RacsKornyezet& k);
+// The largest cell size from `legnagyobb` down to `legkisebb` whose content
+// fits `szelesseg` x `magassag`; none when even the smallest does not.
+std::optional<std::int32_t> LegnagyobbCella(const GameParams& g, const JatekRacsAdat& r, std::int32_t legkisebb,
+                                            std::int32_t legnagyobb, std::int32_t szelesseg, std::int32_t magassag,
+                                            const RacsKornyezet& k = {});
 
 // Whether the info panel stands on the right of the grid (kinds 1, 2, 3, 5
 // on games with wide info texts) and its width then.

@@ -102,6 +102,44 @@ TEST(RacsElrendezes, FirstRowOffsetAndColumnMajorGames)
     EXPECT_EQ(JatekRacs(99).Sorok, 16);
 }
 
+// The largest cells whose content fits a room: that size fits, one pixel
+// more does not (in width or in height), and none is found below the
+// smallest allowed; what stands beside and under the grid counts.
+TEST(LegnagyobbCella, LargestFittingCellForTheRoom)
+{
+    struct Eset {
+        int jatek;
+        int szelesseg, magassag;
+        RacsKornyezet k;
+        std::optional<int> vart;
+    };
+    const Eset esetek[] = {
+        {0, 431, 10000, {}, 42},                     // ten columns: 10 S + 11 wide
+        {0, 10000, 388, {}, 42},                     // nine rows: 9 S + 10 high
+        {0, 431, 388 + 100, {false, 0, 0, 0, 100}, 42},  // an info panel 100 high under the grid
+        {0, 431, 387 + 100, {false, 0, 0, 0, 100}, 41},
+        {0, 431, 10000, {false, 0, 0, 432, 0}, std::nullopt},  // info lines wider than the room
+        {1, 7 * 30 + 8 + 300, 10000, {true, 300, 0, 0, 0}, 30},  // 6/45: 7 columns and a 300 wide panel beside
+        {8, 10000, 16 * 21 + 1, {}, 20},             // Keno: sixteen rows
+        {0, 100, 10000, {}, std::nullopt},           // not even the smallest cells
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.jatek) + " in " + std::to_string(e.szelesseg) + "x" + std::to_string(e.magassag));
+        const GameParams g = jatek(e.jatek);
+        const JatekRacsAdat r = JatekRacs(e.jatek);
+        const std::optional<int> c = LegnagyobbCella(g, r, 12, 80, e.szelesseg, e.magassag, e.k);
+        EXPECT_EQ(c, e.vart);
+        if (!c)
+            continue;
+        EXPECT_LE(TartalomSzelesseg(g, r, *c, e.k), e.szelesseg);
+        EXPECT_LE(TartalomMagassag(g, r, *c, e.k), e.magassag);
+        EXPECT_TRUE(TartalomSzelesseg(g, r, *c + 1, e.k) > e.szelesseg ||
+                    TartalomMagassag(g, r, *c + 1, e.k) > e.magassag);
+    }
+    // Room for more than the largest: the largest.
+    EXPECT_EQ(LegnagyobbCella(jatek(0), JatekRacs(0), 12, 50, 5000, 5000), 50);
+}
+
 TEST(SzamFelirat, ExtraPoolPanelsCountFromOneOrFromZeroWithOffset)
 {
     const GameParams g30 = jatek(30);

@@ -48,6 +48,10 @@ void betuSzin(QWidget* w, std::int32_t rgb, std::int32_t hatterRgb)
     w->setPalette(p);
 }
 
+// The smallest number font a ticket fitting a narrow room goes down to:
+// still read at a glance.
+constexpr int kLegkisebbPont = 7;
+
 int kozeli(double x)
 {
     return static_cast<int>(std::nearbyint(x));  // halves to even
@@ -264,17 +268,42 @@ void TSzelveny::Elrendezes()
     // Laid out in place, shown or not: a window withdrawn and mapped again
     // at once may be left unmapped by the window manager.
     JatekRacs();
+    const SzelvenySor& look = Look();
+    hatter(this, look[SzeletAblak]);
+    hatter(lap_, look[SzeletAblak]);
+    hatter(InfoPanel, look[SzeletInfo]);
+    betuSzin(InfoCimke, look[SzeletInfoBetu], look[SzeletInfo]);
+    szovegSzerint_ = false;
+    // A list's ticket laid out again where its list left it narrower keeps
+    // that width; otherwise it takes the width its content asks for.
+    const bool szukitett = illeszkedo() && isVisible() && width() < maximumWidth();
+    elrendezesben_ = true;
+    racsElrendezes(szukitett ? width() : -1);
+    elrendezesben_ = false;
+    if (InfoLathato && SzelvenyTipus != FajtaFoszelveny)
+        InfoCimke->clear();
+    if (InfoPanel2)
+        InfoCimke2->clear();
+    illesztettSzelesseg_ = width();
+}
 
+bool TSzelveny::illeszkedo() const
+{
+    return SzelvenyTipus == FajtaBontSzelveny || SzelvenyTipus == FajtaHuzSzelveny;
+}
+
+void TSzelveny::racsElrendezes(int hely)
+{
     const GameParams& g = game();
     const SzelvenySor& look = Look();
+    const JatekRacsAdat racs = kvx::JatekRacs(g.LottoIndex);
     QFont szamBetu = font();
     if (look[SzeletBetuMeret] > 0)
         szamBetu.setPointSize(look[SzeletBetuMeret]);
     // A cell holds its two-digit number with a margin on each side, whatever
-    // the cell size set; the ticket keeps that size on any screen (its
-    // content scrolls where the screen is too small).
-    const int margo = std::max(1, kozeli(2 * MeretSzorzo()));
-    const int legkisebb = QFontMetrics(szamBetu).horizontalAdvance(QStringLiteral("88")) + 2 * margo;
+    // the cell size set.
+    const int alapMargo = std::max(1, kozeli(2 * MeretSzorzo()));
+    const int legkisebb = QFontMetrics(szamBetu).horizontalAdvance(QStringLiteral("88")) + 2 * alapMargo;
     int S = std::max({look[SzeletCella], 8, legkisebb});
     // A ticket whose info text is known at its widest (the main ticket,
     // info under the grid) has smaller cells rather than a scrolling grid,
@@ -285,7 +314,6 @@ void TSzelveny::Elrendezes()
             const int sorok = g.VanPluszSzam ? 6 : 5;
             const int info = std::max(sorok * sorMagassag_ + 2 * keretSzelesseg_,
                                       sorok * QFontMetrics(InfoCimke->font()).lineSpacing() + 3 * keretSzelesseg_);
-            const auto racs = kvx::JatekRacs(g.LottoIndex);
             const auto szeles = [this](int s) {
                 return RacsSzelesseg(Oszlopok, s) + (Oszlopok < 5 ? (5 - Oszlopok) * (s + 2) : 0);
             };
@@ -305,33 +333,113 @@ void TSzelveny::Elrendezes()
                                  QStringLiteral("  - számvégződés : 88")})
             infoSor = std::max(infoSor, infoBetu.horizontalAdvance(s));
     }
+    const bool felek = InfoPanel2 && InfoPanel2->parentWidget() != lap_;
+    int alattaSzelesseg = 0;
     if (InfoLathato && !jobbInfo_ && SzelvenyTipus != FajtaFoszelveny) {
-        const bool felek = InfoPanel2 && InfoPanel2->parentWidget() != lap_;
         const auto hely = [&](int s) {
             const int w = RacsSzelesseg(Oszlopok, s);
             return felek ? w / 2 - keretSzelesseg_ - 2 : w - keretSzelesseg_;
         };
         while (hely(S) < infoSor + keretSzelesseg_ && S < 4 * legkisebb)
             ++S;
+        // The width its lines need whole, however narrow the grid.
+        alattaSzelesseg = felek ? 2 * (infoSor + 2 * keretSzelesseg_ + 2) : infoSor + 2 * keretSzelesseg_;
     }
+
+    const int h1 = !InfoLathato ? 0
+                   : SzelvenyTipus == FajtaFoszelveny
+                       ? (g.VanPluszSzam ? 6 : 5) * sorMagassag_ + 2 * keretSzelesseg_
+                       : InfoMagassag();
+    const int h2 = InfoPanel2 ? Info2Magassag() : 0;
+
+    // A list's ticket fits its grid into its room: the width its list left
+    // it and the height of the area, with smaller cells (and a smaller
+    // number font where its two digits no longer fit) rather than numbers
+    // out of sight: all of it at the cells set where it fits; else the grid
+    // whole in sight, its info text scrolling; only where not even the
+    // smallest readable cells fit does the grid scroll.
+    QFont betu = szamBetu;
+    int margo = alapMargo;
+    if (illeszkedo()) {
+        // (Marked numbers are bold, and wider.)
+        const auto ketJegy = [](QFont f) {
+            const int normal = QFontMetrics(f).horizontalAdvance(QStringLiteral("88"));
+            f.setBold(true);
+            return std::max(normal, QFontMetrics(f).horizontalAdvance(QStringLiteral("88")));
+        };
+        const auto margoja = [alapMargo](int s) { return std::max(1, std::min(alapMargo, s / 10)); };
+        QFont legkisebbBetu = szamBetu;
+        if (legkisebbBetu.pointSize() > kLegkisebbPont)
+            legkisebbBetu.setPointSize(kLegkisebbPont);
+        int olvashato = 8;
+        while (ketJegy(legkisebbBetu) + 2 * margoja(olvashato) > olvashato)
+            ++olvashato;
+        olvashato = std::min(olvashato, S);
+
+        QSize max(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (const kvx::AblakElhelyezes* e = kvx::AblakElhelyezes::Keres(this))
+            max = e->LegnagyobbMeret(this);
+        const int gh = GombPanel->isVisibleTo(this) ? GombPanel->height() : 0;
+        const int magas = max.height() - gh;
+        const int fuggoleges = gorgeto_->verticalScrollBar()->sizeHint().width();
+        const int vizszintes = gorgeto_->horizontalScrollBar()->sizeHint().height();
+        const int jobbMin = jobbInfo_ ? infoSor + 3 * keretSzelesseg_ : 0;
+        const int alattaMagassag = std::max(jobbInfo_ ? 0 : h1, InfoPanel2 && !felek ? h2 : 0);
+        const RacsKornyezet egesz{jobbInfo_, jobbMin, h1, alattaSzelesseg, alattaMagassag};
+        const RacsKornyezet racsEsJobb{jobbInfo_, jobbMin, 0, 0, 0};
+        // The halves of the info lines stand one under the other where the
+        // grid is narrower than both side by side: one half's width then.
+        const int infoLap = felek ? infoSor + 2 * keretSzelesseg_ + 2 : alattaSzelesseg;
+        const auto illesztes = [&](int szeles) {
+            if (TartalomSzelesseg(g, racs, S, egesz) <= szeles && TartalomMagassag(g, racs, S, egesz) <= magas)
+                return S;
+            const int lap = szeles - fuggoleges;
+            // The info panel beside the grid stays in sight while the
+            // numbers keep the font set; with smaller numbers the grid
+            // takes the width, the info text scrolling beside it.
+            const auto mellette = LegnagyobbCella(g, racs, olvashato, S, lap,
+                                                  magas - (infoLap > lap ? vizszintes : 0), racsEsJobb);
+            if (mellette && *mellette >= legkisebb)
+                return *mellette;
+            const auto egyedul = LegnagyobbCella(g, racs, olvashato, S, lap, magas - vizszintes);
+            return std::max({olvashato, mellette.value_or(0), egyedul.value_or(0)});
+        };
+        // What it asks for: the whole width of the area at most.
+        const int kert = illesztes(max.width());
+        termeszetesCella_ = kert;
+        termeszetesSzelesseg_ = TartalomSzelesseg(g, racs, kert, egesz);
+        termeszetesMagassag_ = TartalomMagassag(g, racs, kert, egesz);
+        const int teljesCella = S;
+        S = hely > 0 ? illesztes(hely) : kert;
+        if (S < teljesCella && ketJegy(betu) + 2 * margo > S) {
+            margo = margoja(S);
+            while (betu.pointSize() > kLegkisebbPont && ketJegy(betu) + 2 * margo > S)
+                betu.setPointSize(betu.pointSize() - 1);
+        }
+    }
+
     const int racsSzelesseg = RacsSzelesseg(Oszlopok, S);
     int szelesseg = racsSzelesseg;
+    // A list's ticket whose grid is narrower than the two halves of its
+    // info lines side by side (ten-column games in a narrow room) has the
+    // second half under the first: its lines whole, in sight as the
+    // window scrolls down.
+    egymasAlatt_ = felek && illeszkedo() && racsSzelesseg < alattaSzelesseg;
+    if (egymasAlatt_)
+        alattaSzelesseg = infoSor + 2 * keretSzelesseg_ + 2;
 
     // The info panel beside the grid holds its lines whole in its own font,
     // however narrow the cells' font made the grid.
     int jobbSzelesseg = 0;
     if (jobbInfo_)
         jobbSzelesseg = std::max(JobbInfoSzelesseg(g, S, racsSzelesseg), infoSor + 3 * keretSzelesseg_);
-    szelesseg += jobbSzelesseg;
+    szelesseg = std::max(szelesseg + jobbSzelesseg, alattaSzelesseg);
 
-    hatter(this, look[SzeletAblak]);
-    hatter(lap_, look[SzeletAblak]);
-
-    const std::vector<Cella> cellak = SzamElrendezes(g, kvx::JatekRacs(g.LottoIndex), S);
+    const std::vector<Cella> cellak = SzamElrendezes(g, racs, S);
     for (std::size_t i = 0; i < SzamPanelek.size() && i < cellak.size(); ++i) {
         SzamPanelek[i]->setGeometry(cellak[i].Bal, cellak[i].Felso, S, S);
         SzamPanelek[i]->setContentsMargins(margo, 0, margo, 0);
-        SzamPanelek[i]->setFont(szamBetu);
+        SzamPanelek[i]->setFont(betu);
     }
     Szinezes();
     grafikaAlja_ = RacsAlja(cellak, S);
@@ -340,37 +448,41 @@ void TSzelveny::Elrendezes()
     if (SzelvenyTipus == FajtaFoszelveny && Oszlopok < 5)
         szelesseg += (5 - Oszlopok) * (S + 2);
 
-    hatter(InfoPanel, look[SzeletInfo]);
-    betuSzin(InfoCimke, look[SzeletInfoBetu], look[SzeletInfo]);
     int magassag = grafikaAlja_;
     if (InfoLathato) {
-        const int h1 = SzelvenyTipus == FajtaFoszelveny
-                           ? (g.VanPluszSzam ? 6 : 5) * sorMagassag_ + 2 * keretSzelesseg_
-                           : InfoMagassag();
         if (jobbInfo_) {
             InfoPanel->setGeometry(racsSzelesseg, 0, jobbSzelesseg, std::max(h1, grafikaAlja_));
             magassag = std::max(grafikaAlja_, h1);
         } else {
-            InfoPanel->setGeometry(0, grafikaAlja_, szelesseg, h1);
-            magassag = grafikaAlja_ + h1;
+            InfoPanel->setGeometry(0, grafikaAlja_, szelesseg, h1 + (egymasAlatt_ ? h2 : 0));
+            magassag = grafikaAlja_ + InfoPanel->height();
         }
-        if (SzelvenyTipus != FajtaFoszelveny)
-            InfoCimke->clear();
     }
     if (InfoPanel2) {
-        const int h2 = Info2Magassag();
         if (InfoPanel2->parentWidget() == lap_) {
             // Extra pool or bonus classes: a panel of its own below the grid.
             InfoPanel2->setGeometry(0, grafikaAlja_, racsSzelesseg, h2);
             magassag = std::max(magassag, grafikaAlja_ + h2);
+        } else if (egymasAlatt_) {
+            // Ten-column games in a narrow room: the second half under the
+            // first, a line between them.
+            InfoPanel2->setGeometry(0, h1, InfoPanel->width(), h2);
+            InfoCimke2->move(keretSzelesseg_, keretSzelesseg_);
+            if (ElvalasztoVonal) {
+                ElvalasztoVonal->setMinimumSize(0, 0);
+                ElvalasztoVonal->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                ElvalasztoVonal->setGeometry(0, 0, InfoPanel->width(), 1);
+            }
         } else {
             // Ten-column games: the right half of the info panel.
             const int w2 = InfoPanel->width() / 2 - keretSzelesseg_ + 1;
             InfoPanel2->setGeometry(InfoPanel->width() - w2, 0, w2, InfoPanel->height());
-            if (ElvalasztoVonal)
+            InfoCimke2->move(2, keretSzelesseg_);
+            if (ElvalasztoVonal) {
+                ElvalasztoVonal->setFixedWidth(1);
                 ElvalasztoVonal->setGeometry(0, 0, 1, InfoPanel->height());
+            }
         }
-        InfoCimke2->clear();
     }
 
     racsAlattKitoltes(magassag);
@@ -380,6 +492,9 @@ void TSzelveny::Elrendezes()
         GombPanel->resize(GombPanel->width(), 2 * sorMagassag_);
 
     ablakMeret(szelesseg, std::max(magassag, grafikaAlja_));
+    if (szovegSzerint_)
+        MagassagIgazitas();
+    JeloltLatoterbe();
 }
 
 void TSzelveny::ablakMeret(int szelesseg, int magassag)
@@ -392,22 +507,34 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
         max = e->LegnagyobbMeret(this);
     const int fuggoleges = gorgeto_->verticalScrollBar()->sizeHint().width();
     const int vizszintes = gorgeto_->horizontalScrollBar()->sizeHint().height();
-    bool v = magassag > max.height() - gh;
-    const bool h = szelesseg + (v ? fuggoleges : 0) > max.width();
-    v = v || magassag + (h ? vizszintes : 0) > max.height() - gh;
-    const int w = std::min(szelesseg + (v ? fuggoleges : 0), max.width());
-    const int lathato = std::max(1, std::min(magassag + (h ? vizszintes : 0), max.height() - gh));
+    // The width it asks for: a list's ticket its content's at the cells it
+    // has with the whole width of the area, whatever room its list left it.
+    const int kertSzelesseg = illeszkedo() ? termeszetesSzelesseg_ : szelesseg;
+    const int kertMagassag = illeszkedo() ? termeszetesMagassag_ : magassag;
+    bool v = kertMagassag > max.height() - gh;
+    const bool h = kertSzelesseg + (v ? fuggoleges : 0) > max.width();
+    v = v || kertMagassag + (h ? vizszintes : 0) > max.height() - gh;
+    const int w = std::min(kertSzelesseg + (v ? fuggoleges : 0), max.width());
     // A list's ticket may become narrower where the screen has no room for
-    // it beside its list (its numbers then scroll sideways); every other
-    // ticket keeps its width.
+    // it beside its list (its grid then fits the room); every other ticket
+    // keeps its width.
     const bool szukulhet = SzelvenyTipus != FajtaFoszelveny;
-    const int cella = SzamPanelek.empty() ? 0 : SzamPanelek.front()->width();
+    const int cella = illeszkedo()         ? termeszetesCella_
+                      : SzamPanelek.empty() ? 0
+                                            : SzamPanelek.front()->width();
     const int legkisebb = szukulhet ? std::min(w, std::max(w / 2, 5 * cella + fuggoleges)) : w;
     // A ticket standing at its full width keeps it when that changes (a
     // scroll bar came or went with its height); one the placement made
-    // narrower keeps its width.
+    // narrower keeps its width, and so does one fitting its grid into the
+    // width it was just given.
     const bool teljes = width() >= maximumWidth();
-    const int most = isVisible() && !teljes ? std::clamp(width(), legkisebb, w) : w;
+    const int most = szelessegMarad_ || (isVisible() && !teljes) ? std::clamp(width(), legkisebb, w) : w;
+    // Its height: the content's, with a scroll bar under it where the
+    // content is wider than the window.
+    bool vm = magassag > max.height() - gh;
+    const bool hm = szelesseg > most - (vm ? fuggoleges : 0);
+    vm = vm || magassag + (hm ? vizszintes : 0) > max.height() - gh;
+    const int lathato = std::max(1, std::min(magassag + (hm ? vizszintes : 0), max.height() - gh));
     setMinimumSize(legkisebb, lathato + gh);
     setMaximumSize(w, lathato + gh);
     resize(most, lathato + gh);
@@ -417,6 +544,14 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
 void TSzelveny::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    // Given another width (beside its list): the grid fits it, the window
+    // keeps it.
+    if (illeszkedo() && !szelessegMarad_ && !elrendezesben_ && width() != illesztettSzelesseg_) {
+        szelessegMarad_ = true;
+        illesztettSzelesseg_ = width();
+        racsElrendezes(width());
+        szelessegMarad_ = false;
+    }
     belsoElrendezes();
 }
 
@@ -445,6 +580,16 @@ void TSzelveny::MagassagIgazitas()
     if (jobbInfo_) {
         magassag = std::max(G, InfoCimke->y() + InfoCimke->height() + 2 * keretSzelesseg_);
         InfoPanel->resize(InfoPanel->width(), magassag);
+    } else if (egymasAlatt_) {
+        // The second half under the first.
+        const int h1 = InfoCimke->y() + InfoCimke->height() + keretSzelesseg_;
+        InfoCimke2->adjustSize();
+        const int h2 = InfoCimke2->y() + InfoCimke2->height() + 2 * keretSzelesseg_;
+        InfoPanel->setGeometry(0, G, lap_->width(), h1 + h2);
+        InfoPanel2->setGeometry(0, h1, lap_->width(), h2);
+        if (ElvalasztoVonal)
+            ElvalasztoVonal->setGeometry(0, 0, lap_->width(), 1);
+        magassag = G + h1 + h2;
     } else {
         // A second panel inside the info panel (ten-column games) shares its height.
         int szoveg = InfoCimke->height();
@@ -468,12 +613,38 @@ void TSzelveny::MagassagIgazitas()
         magassag = std::max(magassag, G + h2);
     }
     racsAlattKitoltes(magassag);
+    szovegSzerint_ = true;
     const int regi = height();
     ablakMeret(lap_->width(), std::max(magassag, G));
     // Grown with its text after it was placed: it keeps off the windows
-    // beside it.
-    if (isVisible() && height() > regi)
+    // beside it (not while it fits a width just given: the placement is
+    // placing it).
+    if (isVisible() && height() > regi && !szelessegMarad_)
         kvx::AblakElhelyezese(this);
+    JeloltLatoterbe();
+}
+
+void TSzelveny::JeloltLatoterbe()
+{
+    if (!illeszkedo() || !gorgeto_)
+        return;
+    // The numbers of the line shown, where the grid has to scroll: the last
+    // one first, then the first, so that from the first on as many as the
+    // view holds are in it.
+    const std::int32_t jelolt = Look()[SzeletJelolt];
+    const TSzamPanel* elso = nullptr;
+    const TSzamPanel* utolso = nullptr;
+    for (const TSzamPanel* p : SzamPanelek) {
+        if (p->Szin.Cella != jelolt)
+            continue;
+        if (!elso)
+            elso = p;
+        utolso = p;
+    }
+    if (!elso)
+        return;
+    gorgeto_->ensureWidgetVisible(const_cast<TSzamPanel*>(utolso), 0, 0);
+    gorgeto_->ensureWidgetVisible(const_cast<TSzamPanel*>(elso), 0, 0);
 }
 
 void TSzelveny::racsAlattKitoltes(int magassag)

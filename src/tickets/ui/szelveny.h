@@ -84,6 +84,9 @@ public:
     int Info2Magassag();
     // Fits the window height to the grid and the current info texts.
     void MagassagIgazitas();
+    // A list's ticket whose grid scrolls: its marked numbers scrolled into
+    // sight, the first one at least.
+    void JeloltLatoterbe();
 
     // The kind's row of the ticket look.
     const kvx::SzelvenySor& Look() const;
@@ -123,6 +126,11 @@ private:
     // The content (grid and info panels) at its size, the window as large as
     // it within the area it may take, the buttons under it.
     void ablakMeret(int szelesseg, int magassag);
+    // A list's ticket (variation, draws): its grid fits the room it is given.
+    bool illeszkedo() const;
+    // The grid, the info panels and the window's size; `hely` is the width
+    // the window was given (-1: the width its content asks for).
+    void racsElrendezes(int hely);
     // The scrolled content and the buttons for the window's size now.
     void belsoElrendezes();
 
@@ -133,4 +141,18 @@ private:
     int keretSzelesseg_ = 3;
     int grafikaAlja_ = 0;
     bool jobbInfo_ = false;
+    // The halves of a ten-column game's info lines one under the other.
+    bool egymasAlatt_ = false;
+    // A list's ticket: what it asks for (content at the cells it has with the
+    // whole width of the area) and the width its grid was last fitted to.
+    int termeszetesSzelesseg_ = 0;
+    int termeszetesMagassag_ = 0;
+    int termeszetesCella_ = 0;
+    int illesztettSzelesseg_ = -1;
+    // Fitting the grid into the width just given: the window keeps it.
+    bool szelessegMarad_ = false;
+    bool elrendezesben_ = false;
+    // The info panels' heights follow their texts (MagassagIgazitas ran
+    // since the last Elrendezes).
+    bool szovegSzerint_ = false;
 };

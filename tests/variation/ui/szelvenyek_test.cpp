@@ -274,7 +274,9 @@ TEST_F(SzelvenyTest, VariationTicketHasNoHoleBelowTheGridAndAlignedInfoHalves)
 // scrolls its grid and info panels, its buttons under them in sight; a
 // second info panel of its own stands under the grid. The main ticket
 // instead has smaller cells, still holding their numbers, as far as its
-// info lines stay whole, and shows all of it where that is enough.
+// info lines stay whole, and shows all of it where that is enough; a list's
+// ticket (variation, draws) has cells small enough for its whole grid to be
+// in sight, its info panels scrolling under it.
 TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
 {
     auto* elhelyezes = new AblakElhelyezes(&foablak);
@@ -287,6 +289,11 @@ TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
                                                               sz.HuzSzelveny, sz.HuzKeresSzelveny}) {
             SCOPED_TRACE(std::to_string(jatek) + " " + t->objectName().toStdString());
             const bool fo = t == sz.Foszelveny;
+            const bool lista = t == sz.BontSzelveny || t == sz.HuzSzelveny;
+            if (lista) {
+                t->show();
+                QApplication::processEvents();
+            }
             const int cella = settings().SzelvenyBeallitas[static_cast<std::size_t>(t->SzelvenyTipus)][SzeletCella];
             for (const TSzamPanel* p : t->SzamPanelek) {
                 const QMargins m = p->contentsMargins();
@@ -295,6 +302,8 @@ TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
                 ASSERT_GT(m.left() + m.right(), 0);
                 if (fo) {
                     ASSERT_LE(p->width(), cella);
+                } else if (lista) {
+                    ASSERT_LE(p->width(), std::max(cella, kell));
                 } else {
                     ASSERT_EQ(p->width(), std::max(cella, kell));
                 }
@@ -312,6 +321,12 @@ TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
                 EXPECT_LE(t->InfoCimke->x() + t->InfoCimke->sizeHint().width(), t->InfoPanel->width());
             } else {
                 EXPECT_LT(lap->height(), lap->widget()->height()) << "the grid is taller than the area";
+            }
+            if (lista) {
+                for (const TSzamPanel* p : t->SzamPanelek) {
+                    const QRect r(p->mapTo(lap->viewport(), QPoint(0, 0)), p->size());
+                    ASSERT_TRUE(lap->viewport()->rect().contains(r)) << "number " << p->Tag << " out of sight";
+                }
             }
             if (t->GombPanel->isVisibleTo(t)) {
                 const QRect g(t->KilepesGomb->mapTo(t, QPoint(0, 0)), t->KilepesGomb->size());
