@@ -29,7 +29,7 @@
 #include "app/ui/internet_parancsok.h"
 #include "app/ui/internet_vezerlo.h"
 #include "app/ui/parancs_tar.h"
-#include "app/ui/program_betuk.h"
+#include "app/ui/tema_orzo.h"
 #include "shell/formok.h"
 #include "app/ui/sugo.h"
 #include "app/ui/sugo_parancsok.h"
@@ -383,7 +383,7 @@ void TFoablak::Betumeretek()
     QFont felbukkano = alkalmazas;
     felbukkano.setPointSize(menuBetuMeret(betuMeret, meretIndex));
     if (!betuk_)
-        betuk_ = new kvx::ProgramBetuk(this);
+        betuk_ = new kvx::TemaOrzo(this);
     betuk_->Beallitas(alkalmazas, felbukkano);
     if (meretIndex > 0) {
         static constexpr int kIkonMeretek[7] = {18, 21, 24, 27, 30, 33, 36};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kvx {
 
@@ -49,6 +50,49 @@ QColor OlvashatoSzin(const QColor& szin, const QColor& hatter, double arany)
         if (const QColor c = kevert(szin, cel, i / 40.0); Kontraszt(c, hatter) >= arany)
             return c;
     return cel;
+}
+
+namespace {
+
+// The colour readable on every ground given where one colour can be; where
+// the grounds lie on both sides, readable on the first.
+QColor mindenAlapon(const QColor& szin, std::initializer_list<QColor> alapok)
+{
+    QColor c = szin;
+    for (int kor = 0; kor < 2; ++kor)
+        for (const QColor& a : alapok)
+            c = OlvashatoSzin(c, a);
+    for (const QColor& a : alapok)
+        if (Kontraszt(c, a) < kOlvashatoKontraszt)
+            return OlvashatoSzin(szin, *alapok.begin());
+    return c;
+}
+
+}  // namespace
+
+QPalette OlvashatoPaletta(const QPalette& p)
+{
+    QPalette u = p;
+    const QColor aktivAblak = p.color(QPalette::Active, QPalette::Window);
+    const QColor inaktivAblak = p.color(QPalette::Inactive, QPalette::Window);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor ablak = p.color(g, QPalette::Window);
+        const auto javit = [&](QPalette::ColorRole szerep, std::initializer_list<QColor> alapok) {
+            const QColor regi = p.color(g, szerep);
+            const QColor uj = mindenAlapon(regi, alapok);
+            if (uj != regi)
+                u.setColor(g, szerep, uj);
+        };
+        if (g == QPalette::Disabled)
+            javit(QPalette::WindowText, {ablak, aktivAblak, inaktivAblak});
+        else
+            javit(QPalette::WindowText, {ablak});
+        javit(QPalette::Text, {p.color(g, QPalette::Base)});
+        // A style shades the button's ground a little either way.
+        const QColor gomb = p.color(g, QPalette::Button);
+        javit(QPalette::ButtonText, {gomb, gomb.lighter(130), gomb.darker(110)});
+    }
+    return u;
 }
 
 QColor FejlecSzoveg(const QPalette& p)

@@ -36,6 +36,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +55,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,6 +87,73 @@ std::set<std::string> idegenBetuk(const QWidget* ablak)
                           std::to_string(w->font().pointSize()));
     }
     return idegen;
+}
+
+// The contrast of the part's most distinct pixel to its most frequent one
+// (its ground): the full colour of its text, whose stems are whole pixels
+// at this size.
+double kontraszt(const QImage& k, const QRect& r)
+{
+    std::map<QRgb, int> db;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++db[k.pixel(x, y)];
+    if (db.empty())
+        return 0;
+    const QColor alap(std::max_element(db.begin(), db.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    double m = 1.0;
+    for (const auto& [szin, n] : db)
+        m = std::max(m, Kontraszt(QColor(szin), alap));
+    return m;
+}
+
+// Every switched-off text of the window as the user sees it: a label's
+// text, a check box's caption, a number field's figures, a button's
+// caption, read from a picture of the whole window (a label is painted on
+// the ground of what it stands in).
+void olvashatoKikapcsolt(QWidget* ablak, const char* nev)
+{
+    const QImage k = ablak->grab().toImage();
+    const qreal arany = k.devicePixelRatio();
+    int db = 0;
+    for (QWidget* w : ablak->findChildren<QWidget*>()) {
+        if (w->window() != ablak || !w->isVisibleTo(ablak) || w->isEnabled())
+            continue;
+        QRect r;
+        QString szoveg;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull()) {
+            r = l->contentsRect();
+            szoveg = l->text();
+        } else if (auto* c = qobject_cast<QCheckBox*>(w); c && !c->text().isEmpty()) {
+            QStyleOptionButton o;
+            o.initFrom(c);
+            o.text = c->text();
+            r = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
+            szoveg = c->text();
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+            r = e->rect().adjusted(3, 3, -3, -3);
+            szoveg = e->text();
+        } else if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty()) {
+            const QFontMetrics fm(b->font());
+            const QSize t(fm.horizontalAdvance(b->text().remove(u'&')), fm.height());
+            r = QRect(b->rect().center() - QPoint(t.width() / 2, t.height() / 2), t);
+            szoveg = b->text();
+        } else {
+            continue;
+        }
+        // Only what is in sight of it (a page scrolls).
+        r = r.intersected(w->visibleRegion().boundingRect());
+        if (r.isEmpty())
+            continue;
+        const QRect a(w->mapTo(ablak, r.topLeft()) * arany, r.size() * arany);
+        const QRect resz = a.intersected(k.rect());
+        if (resz.isEmpty())
+            continue;
+        ++db;
+        EXPECT_GE(kontraszt(k, resz), kOlvashatoKontraszt)
+            << nev << ": switched-off " << w->metaObject()->className() << " \"" << szoveg.toStdString() << "\"";
+    }
+    EXPECT_GT(db, 0) << nev << " shows no switched-off text";
 }
 
 class Qt6ctTest : public ::testing::Test {
@@ -161,6 +234,8 @@ TEST_F(Qt6ctTest, WindowsOpenedLaterKeepTheTextSize)
 
     a(ParancsId::Listzs1)->trigger();
     betuk(formok().Feltetelek, "conditions");
+    // No condition set: the conditions' fields are switched off.
+    olvashatoKikapcsolt(formok().Feltetelek, "conditions");
 
     feltetelRekordok().Hibapont = 1;
     {

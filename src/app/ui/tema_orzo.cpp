@@ -1,4 +1,5 @@
-#include "app/ui/program_betuk.h"
+#include "app/ui/tema_orzo.h"
+#include "app/ui/szinek.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,18 +8,23 @@
 
 namespace kvx {
 
-ProgramBetuk::ProgramBetuk(QObject* parent) : QObject(parent)
+TemaOrzo::TemaOrzo(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
 }
 
-ProgramBetuk::~ProgramBetuk()
+TemaOrzo::~TemaOrzo()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    if (!qApp)
+        return;
+    qApp->removeEventFilter(this);
+    if (eredetiPaletta_) {
+        folyik_ = true;
+        QApplication::setPalette(*eredetiPaletta_);
+    }
 }
 
-void ProgramBetuk::Beallitas(const QFont& alap, const QFont& menu)
+void TemaOrzo::Beallitas(const QFont& alap, const QFont& menu)
 {
     alap_ = alap;
     menu_ = menu;
@@ -26,7 +32,7 @@ void ProgramBetuk::Beallitas(const QFont& alap, const QFont& menu)
     alkalmazas();
 }
 
-void ProgramBetuk::alkalmazas()
+void TemaOrzo::alkalmazas()
 {
     folyik_ = true;
     // Without a class the application's font also drops the per-class fonts
@@ -34,9 +40,24 @@ void ProgramBetuk::alkalmazas()
     QApplication::setFont(alap_);
     QApplication::setFont(menu_, "QMenu");
     folyik_ = false;
+    palettaJavitas();
 }
 
-void ProgramBetuk::kesobb()
+void TemaOrzo::palettaJavitas()
+{
+    const QPalette most = QApplication::palette();
+    const QPalette javitott = OlvashatoPaletta(most);
+    if (javitott == most) {
+        eredetiPaletta_.reset();
+        return;
+    }
+    eredetiPaletta_ = most;
+    folyik_ = true;
+    QApplication::setPalette(javitott);
+    folyik_ = false;
+}
+
+void TemaOrzo::kesobb()
 {
     // A theme change reaches every window one by one, and the theme's fonts
     // are in place once it has gone round: the program's go back after it.
@@ -49,7 +70,7 @@ void ProgramBetuk::kesobb()
     });
 }
 
-bool ProgramBetuk::eventFilter(QObject* o, QEvent* e)
+bool TemaOrzo::eventFilter(QObject* o, QEvent* e)
 {
     if (!beallitva_ || folyik_)
         return false;
@@ -58,6 +79,8 @@ bool ProgramBetuk::eventFilter(QObject* o, QEvent* e)
         // queue): the program's comes back before any window takes it.
         if (QApplication::font() != alap_ || QApplication::font("QMenu") != menu_)
             alkalmazas();
+    } else if (e->type() == QEvent::ApplicationPaletteChange && o == qApp) {
+        palettaJavitas();
     } else if (e->type() == QEvent::ThemeChange && qobject_cast<QWindow*>(o)) {
         kesobb();
     }

@@ -6,17 +6,21 @@
 // windows standing keep the size they were given, but every window made
 // after that would come at the theme's size. The keeper holds the fonts the
 // program chose and puts them back whenever the application's font or the
-// theme changes.
+// theme changes. The theme's colours it takes as they come, only the texts
+// that would not read on their grounds it makes readable (OlvashatoPaletta):
+// some colour schemes paint switched-off texts white on white.
 #include <QFont>
+#include <QPalette>
+#include <optional>
 #include <QObject>
 
 namespace kvx {
 
-class ProgramBetuk : public QObject {
+class TemaOrzo : public QObject {
     Q_OBJECT
 public:
-    explicit ProgramBetuk(QObject* parent = nullptr);
-    ~ProgramBetuk() override;
+    explicit TemaOrzo(QObject* parent = nullptr);
+    ~TemaOrzo() override;
 
     // Sets the application's font and the pop-up menus' font and keeps them
     // from now on.
@@ -28,6 +32,7 @@ protected:
 
 private:
     void alkalmazas();
+    void palettaJavitas();
     void kesobb();
 
     QFont alap_;
@@ -35,6 +40,8 @@ private:
     bool beallitva_ = false;
     bool varakozik_ = false;
     bool folyik_ = false;
+    // The palette as it came before the keeper made its texts readable.
+    std::optional<QPalette> eredetiPaletta_;
 };
 
 }  // namespace kvx
