@@ -84,4 +84,13 @@ int GetWindowState(const QWidget* ablak)
     return 1;
 }
 
+QFont CimsorBetu()
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    if (f.pointSizeF() < 10)
+        f.setPointSizeF(10);
+    return f;
+}
+
 }  // namespace kvx

@@ -339,6 +339,10 @@ void TSzelveny::Elrendezes()
     // The main ticket keeps room for its info text on narrow grids.
     if (SzelvenyTipus == FajtaFoszelveny && Oszlopok < 5)
         szelesseg += (5 - Oszlopok) * (S + 2);
+    // ... and for its title: the window manager cuts a title wider than the
+    // window (Keno's five columns at the smallest size).
+    if (SzelvenyTipus == FajtaFoszelveny)
+        szelesseg = std::max(szelesseg, kvx::CimSzelesseg(windowTitle()));
 
     hatter(InfoPanel, look[SzeletInfo]);
     betuSzin(InfoCimke, look[SzeletInfoBetu], look[SzeletInfo]);
