@@ -48,6 +48,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -133,7 +135,10 @@ void olvashatoKikapcsolt(QWidget* ablak, const char* nev)
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
             r = e->rect().adjusted(3, 3, -3, -3);
             szoveg = e->text();
-        } else if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty()) {
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                   b && !b->text().isEmpty() && !qobject_cast<QRadioButton*>(w) &&
+                   !(qobject_cast<QToolButton*>(w) && !b->icon().isNull() &&
+                     qobject_cast<QToolButton*>(w)->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
             const QFontMetrics fm(b->font());
             const QSize t(fm.horizontalAdvance(b->text().remove(u'&')), fm.height());
             r = QRect(b->rect().center() - QPoint(t.width() / 2, t.height() / 2), t);
@@ -209,6 +214,8 @@ TEST_F(Qt6ctTest, WindowsOpenedLaterKeepTheTextSize)
     ASSERT_EQ(settings().BetuMeret, kMeret);
     // The theme is in place: the application's palette is qt6ct's "airy".
     ASSERT_EQ(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
+    // The commands not yet available: the tool bar's captions read.
+    olvashatoKikapcsolt(window_.get(), "main window");
 
     for (int n : {3, 9, 14, 22, 27, 31, 40, 48})
         SzamJeloles(szamListak(), game(), mainState(), n, 0, false);
