@@ -887,12 +887,7 @@ QSize TartalomGorgeto::minimumSizeHint() const
 
 int CimSzelesseg(const QString& cim)
 {
-    const QFontMetrics fm(QApplication::font());
-    // The window manager writes the title in its own font, bold and often
-    // larger than a small text size (openbox 8, xfwm4 9 points bold, kwin
-    // 10): the wider of the two measures.
-    const QFontMetrics cimBetu(CimsorBetu());
-    return std::max(fm.horizontalAdvance(cim) + 8 * fm.height(), cimBetu.horizontalAdvance(cim) + 8 * cimBetu.height());
+    return CimsorSzelesseg(cim);
 }
 
 void AblakElhelyezese(QWidget* ablak, bool elolrol)

@@ -1,8 +1,9 @@
 // At text size 8 the program's narrow windows are as wide as their titles
 // need under the common window managers, which write a title in a font of
 // their own: openbox's default theme in 8 points bold, xfwm4's in 9 points
-// bold, kwin's Breeze in 10 points, beside three or four buttons (Breeze's
-// are the widest, some 24 pixels with their gaps). A window narrower than
+// bold beside an icon and three buttons of some 20 pixels; kwin's Breeze in
+// 10 points, centred between the window's buttons (some 34 pixels each with
+// their gaps) and a space as wide on the other side. A window narrower than
 // that shows its title cut ("Véletl…zámok", "F…y").
 #include "app/settings.h"
 #include "app/ui/program.h"
@@ -22,19 +23,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 using namespace kvx;
 
-// The room a title takes in the largest of those title bars.
-int cimsorHely(const QString& cim)
+// The room a title takes in the widest of those title bars, for a window
+// with `gombok` buttons in it.
+int cimsorHely(const QString& cim, int gombok)
 {
     QFont f = QApplication::font();
     f.setBold(true);
     f.setPointSize(10);
-    return QFontMetrics(f).horizontalAdvance(cim) + 4 * 24 + 16;
+    return QFontMetrics(f).horizontalAdvance(cim) + std::max(2 * gombok * 34, 4 * 20);
 }
 
 class CimsorTest : public ::testing::Test {
@@ -71,14 +74,15 @@ TEST_F(CimsorTest, NarrowWindowsHoldTheirTitles)
     });
     window_->Akcio(ParancsId::Vletlenszmok1)->trigger();
     ASSERT_EQ(cim, QStringLiteral(" Véletlen számok"));
-    EXPECT_GE(szelesseg, cimsorHely(cim)) << "the count dialog";
+    EXPECT_GE(szelesseg, cimsorHely(cim, 3)) << "the count dialog";
 
     // Keno's main ticket: five columns of numbers.
     window_->LottoSelect(8);
     const TFoszelveny* fo = szelvenyek().Foszelveny;
     ASSERT_NE(fo, nullptr);
     ASSERT_EQ(fo->windowTitle(), QStringLiteral(" Főszelvény"));
-    EXPECT_GE(fo->width(), cimsorHely(fo->windowTitle())) << "Keno's main ticket";
+    // Its title bar holds one button where the title is centred.
+    EXPECT_GE(fo->width(), cimsorHely(fo->windowTitle(), 1)) << "Keno's main ticket";
 }
 
 }  // namespace
