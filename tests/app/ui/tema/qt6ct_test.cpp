@@ -72,8 +72,9 @@ using namespace kvx;
 constexpr int kTemaBetu = 11;
 constexpr int kMeret = 20;
 
-// The text widgets of the window (not those of windows it holds) whose font
-// is not the program's: "name: size" each.
+// The text widgets of the window (not those of windows it holds) at the
+// theme's size or below the smallest the program uses at text size 20 (its
+// menus' 15 points): "class name: size" each.
 std::set<std::string> idegenBetuk(const QWidget* ablak)
 {
     std::set<std::string> idegen;
