@@ -29,6 +29,7 @@
 #include "app/ui/internet_parancsok.h"
 #include "app/ui/internet_vezerlo.h"
 #include "app/ui/parancs_tar.h"
+#include "app/ui/tema_orzo.h"
 #include "shell/formok.h"
 #include "app/ui/sugo.h"
 #include "app/ui/sugo_parancsok.h"
@@ -207,6 +208,8 @@ TFoablak::~TFoablak()
     // The wait window dies with this window: the controller must not call it.
     kvx::Program::aktualis().Variacio().NagyFeladat = nullptr;
     kvx::Program::aktualis().Variacio().BackMentese = nullptr;
+    // The keeper lets go first: the fonts before this window come back.
+    delete betuk_;
     if (alapBetu_) {
         QApplication::setFont(*alapBetu_);
         QApplication::setFont(*alapBetu_, "QMenu");
@@ -373,12 +376,15 @@ void TFoablak::Betumeretek()
     // already get it with the change.
     if (!alapBetu_)
         alapBetu_ = QApplication::font();
+    // A platform theme that sets its own font later (qt6ct) does not take
+    // the text size from the windows made after it.
     QFont alkalmazas = QApplication::font();
     alkalmazas.setPointSize(betuMeret);
-    QApplication::setFont(alkalmazas);
     QFont felbukkano = alkalmazas;
     felbukkano.setPointSize(menuBetuMeret(betuMeret, meretIndex));
-    QApplication::setFont(felbukkano, "QMenu");
+    if (!betuk_)
+        betuk_ = new kvx::TemaOrzo(this);
+    betuk_->Beallitas(alkalmazas, felbukkano);
     if (meretIndex > 0) {
         static constexpr int kIkonMeretek[7] = {18, 21, 24, 27, 30, 33, 36};
         if (!IkonokAtmeretezese(kIkonMeretek[meretIndex]))

@@ -40,6 +40,7 @@ class FutoPeldany;
 }
 namespace kvx {
 class ParancsTar;
+class TemaOrzo;
 }
 
 // The steps of a game switch that rebuild the per-game parts, announced in
@@ -248,6 +249,7 @@ private:
     // The application font before the text size was applied; given back
     // when the main window goes.
     std::optional<QFont> alapBetu_;
+    QPointer<kvx::TemaOrzo> betuk_;
     // The internet menu's commands; made with the menus by
     // InternetMenuBekotese after the draws' and the variation's sides of the
     // internet actions are wired.

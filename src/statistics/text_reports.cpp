@@ -52,11 +52,15 @@ public:
                                                  JelentesSzin::Szazalek, JelentesSzin::Szoveg, JelentesSzin::Ertek,
                                                  JelentesSzin::Szoveg};
         static constexpr std::int32_t hezag[7] = {0, 1, 1, 5, 1, 1, 1};
+        // A percentage stands a blank of the report's font after its count
+        // ("557 db 100,0000%"): a gap of a few pixels vanishes beside the
+        // wide letters of the larger sizes.
+        const std::int32_t szokoz = m_.Szelesseg ? m_.Szelesseg(" ") : 1;
         std::int32_t toll = x;
         for (std::size_t i = 0; i < 7; ++i) {
             if (s[i].empty())
                 continue;
-            toll += i == 0 ? 0 : hezag[i];
+            toll += i == 0 ? 0 : i == 3 ? std::max(hezag[i], szokoz) : hezag[i];
             k_.Lepesek.push_back({false, toll, y, s[i], szin[i]});
             toll += m_.Szelesseg ? m_.Szelesseg(s[i]) : static_cast<std::int32_t>(s[i].size());
         }

@@ -78,7 +78,7 @@ TEST(SzovegesJelentes, EvenOddCallsAsATable)
     const std::string bal = "0 páros - 5 páratlan számcsoport: ";
     const int x2 = 10 + 7 * betuk(bal) + 1;
     const int x3 = x2 + 7 * 5 + 1;
-    const int x4 = x3 + 7 * 8 + 5;
+    const int x4 = x3 + 7 * 8 + 7;  // a blank before the percentage
     const int jobbX = x4 + 7 * 9 + 2 * 18;  // after "  1,0000%"
     const Hivas varhato[] = {
         {10, 30, bal, JelentesSzin::Szoveg},
@@ -276,7 +276,7 @@ TEST(SzovegesJelentes, NeighbourReportCallsAsATable)
     const std::string bal = "0 szomszédos szám: ";
     const int x2 = 10 + 7 * betuk(bal) + 1;
     const int x3 = x2 + 7 * 2 + 1;
-    const int x4 = x3 + 7 * 8 + 5;
+    const int x4 = x3 + 7 * 8 + 7;  // a blank before the percentage
     const int jobbX = x4 + 7 * 9 + 2 * 18;
     hivasokKozott(k, {
                          {10, 27, "Szomszédos számok egy esetben/számsor", JelentesSzin::Szoveg},

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/ablak_segedek.h"
 #include "platform/ablakkezelo.h"
 
 namespace kvx {
@@ -1145,8 +1146,7 @@ QSize TartalomGorgeto::minimumSizeHint() const
 
 int CimSzelesseg(const QString& cim)
 {
-    const QFontMetrics fm(QApplication::font());
-    return fm.horizontalAdvance(cim) + 8 * fm.height();
+    return CimsorSzelesseg(cim);
 }
 
 void AblakElhelyezese(QWidget* ablak, bool elolrol)

@@ -1,7 +1,11 @@
 #include "app/ui/ablak_segedek.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/uzenetek.h"
@@ -82,6 +86,26 @@ int GetWindowState(const QWidget* ablak)
     if (ablak->isMinimized()) return 2;
     if (ablak->isMaximized()) return 3;
     return 1;
+}
+
+QFont CimsorBetu()
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    if (f.pointSizeF() < 10)
+        f.setPointSizeF(10);
+    return f;
+}
+
+int CimsorSzelesseg(const QString& cim, int gombok)
+{
+    const QFontMetrics fm(QApplication::font());
+    const QFontMetrics c(CimsorBetu());
+    // One of Breeze's buttons with its gap, a little over two lines high.
+    const int gomb = static_cast<int>(std::lround(2.2 * c.height()));
+    const int mellette = 5 * c.height();
+    return std::max(fm.horizontalAdvance(cim) + 8 * fm.height(),
+                    c.horizontalAdvance(cim) + std::max(2 * gombok * gomb, mellette) + c.height());
 }
 
 }  // namespace kvx

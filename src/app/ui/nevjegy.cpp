@@ -3,9 +3,11 @@
 #include "app/ui/program.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -102,7 +104,18 @@ void TNevjegy::FormCreate(double meretSzorzo)
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.0 * skala);
     setFont(f);
-    setFixedSize(px(408), px(186));
+    // The three buttons side by side in the right column, each as wide as
+    // its caption with a line's height of room: the box widens where the
+    // column cannot hold them at the font it got.
+    const QFontMetrics fm(font());
+    const auto gombSzel = [&](const QPushButton* b) {
+        return std::max(px(70), fm.horizontalAdvance(b->text()) + fm.height());
+    };
+    const int tamogatasSzel = gombSzel(TamogatasGomb), licencSzel = gombSzel(LicencButton),
+              bezarasSzel = gombSzel(OKButton), gombKoz = px(6);
+    const int szel = std::max(px(408), px(170) + px(14) + tamogatasSzel + licencSzel + bezarasSzel + 2 * gombKoz +
+                                           px(10));
+    setFixedSize(szel, px(186));
 
     const QColor sotet(44, 65, 82), cim(36, 100, 156), szoveg(24, 45, 62), link(54, 75, 92);
     const QColor feher(Qt::white);
@@ -128,17 +141,17 @@ void TNevjegy::FormCreate(double meretSzorzo)
     MailCimke->setGeometry(px(8), Label3->y() + Label3->height() + 1, panelSzel - px(16), linkMag);
 
     const int x = panelSzel + px(14);
-    const int w = px(408) - x - px(10);
+    const int w = szel - x - px(10);
     VersionCimke->setGeometry(x, px(10), w, px(24));
     VersionLabel->setGeometry(x, px(40), w, px(16));
     VariantLabel->setGeometry(x, px(58), w, px(16));
     KeszultCimke->setGeometry(x, px(80), w, px(36));
     KeszultCimke->setWordWrap(true);
     Label2->setGeometry(x, px(118), w, px(16));
-    const int gombSzel = px(70), gombMag = px(25), gombTeto = px(186) - gombMag - px(10);
-    TamogatasGomb->setGeometry(x, gombTeto, gombSzel, gombMag);
-    LicencButton->setGeometry(x + gombSzel + px(6), gombTeto, gombSzel, gombMag);
-    OKButton->setGeometry(px(408) - px(10) - gombSzel, gombTeto, gombSzel, gombMag);
+    const int gombMag = px(25), gombTeto = px(186) - gombMag - px(10);
+    TamogatasGomb->setGeometry(x, gombTeto, tamogatasSzel, gombMag);
+    LicencButton->setGeometry(x + tamogatasSzel + gombKoz, gombTeto, licencSzel, gombMag);
+    OKButton->setGeometry(szel - px(10) - bezarasSzel, gombTeto, bezarasSzel, gombMag);
     OKButton->setDefault(true);
 }
 

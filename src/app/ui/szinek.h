@@ -28,6 +28,15 @@ QColor OlvashatoSzin(const QColor& szin, const QColor& hatter, double arany = kO
 // there (a little lighter or darker).
 QColor FejlecSzoveg(const QPalette& p);
 
+// The palette with its texts readable on their grounds, in every state:
+// a window's text on the window's ground, an edit field's on its base, a
+// button's on the button. A switched-off text counts on the ground of its
+// own state and on that of an enabled window too, since a switched-off
+// label is painted on the ground of the window it stands in. Colours that
+// read already stay as they are; the others go darker or lighter only as
+// far as they must (some themes' schemes give white on white).
+QPalette OlvashatoPaletta(const QPalette& p);
+
 // The ground and text of the program's own light panels (the run window's
 // indicators, the search panel's label), the same in every palette.
 inline const QColor kSajatHatter{250, 250, 250};

@@ -18,6 +18,7 @@
 
 #include "app/game_table.h"
 #include "app/ui/ablak_elhelyezes.h"
+#include "app/ui/ablak_segedek.h"
 #include "app/ui/sugo.h"
 #include "app/shell_state.h"
 #include "app/settings.h"
@@ -447,6 +448,11 @@ void TSzelveny::racsElrendezes(int hely)
     // The main ticket keeps room for its info text on narrow grids.
     if (SzelvenyTipus == FajtaFoszelveny && Oszlopok < 5)
         szelesseg += (5 - Oszlopok) * (S + 2);
+    // ... and for its title: the window manager cuts a title wider than the
+    // window (Keno's five columns at the smallest size). A ticket's title
+    // bar holds one button under a window manager that centres the title.
+    if (SzelvenyTipus == FajtaFoszelveny)
+        szelesseg = std::max(szelesseg, kvx::CimsorSzelesseg(windowTitle(), 1));
 
     int magassag = grafikaAlja_;
     if (InfoLathato) {

@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "valaszolo.h"
 
 namespace {
@@ -158,3 +162,31 @@ TEST_F(NevjegyTest, ItsCommandsShowTheBoxAndAskTheSupportQuestion)
 }  // namespace
 
 #include "nevjegy_test.moc"
+
+// At the text sizes 8, 14 and 20 the box's three buttons stand apart, each
+// in the box with its caption whole.
+class NevjegyMeret : public ::testing::TestWithParam<int> {
+protected:
+    kvx::Program program_;
+    QMainWindow foablak_;
+};
+
+TEST_P(NevjegyMeret, ButtonsStandApartWithTheirCaptionsWhole)
+{
+    auto* n = new TNevjegy(&foablak_, QStringLiteral("1.0.0.0"), QStringLiteral("5"), GetParam() / 8.0);
+    n->show();
+    const std::vector<QPushButton*> gombok{n->TamogatasGomb, n->LicencButton, n->OKButton};
+    for (std::size_t i = 0; i < gombok.size(); ++i) {
+        const QPushButton* b = gombok[i];
+        const std::string nev = b->text().toStdString() + " at size " + std::to_string(GetParam());
+        EXPECT_TRUE(n->rect().contains(b->geometry())) << nev;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8) << nev << " squeezed";
+        for (std::size_t j = i + 1; j < gombok.size(); ++j) {
+            const QRect egyik = b->geometry(), masik = gombok[j]->geometry();
+            EXPECT_GE(std::max(masik.left() - egyik.right(), egyik.left() - masik.right()), 4)
+                << nev << " and " << gombok[j]->text().toStdString() << " overlap or touch";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Meretek, NevjegyMeret, ::testing::Values(8, 14, 20));

@@ -48,7 +48,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         ASSERT_FALSE(haromHuzasAdatbazis(dir_.path()).empty());
-        window_ = std::make_unique<TFoablak>(dir_.filePath("kavarex"));
+        window_ = std::make_unique<TFoablak>(dir_.filePath("kavarex"), inditas_);
         kvx::Program::aktualis().Kerdes = [](const QString&) { return true; };
         FormokLetrehozasa(*window_);
         window_->show();
@@ -83,6 +83,8 @@ protected:
         ASSERT_TRUE(statisztikaVarj([b] { return !b->Fut() && szalak().Tetlen(); }));
     }
 
+    // The program's command line (a text size: "-r", "14").
+    QStringList inditas_;
     QTemporaryDir dir_;
     std::unique_ptr<TFoablak> window_;
     TStatisztika* s_ = nullptr;
