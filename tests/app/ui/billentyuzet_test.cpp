@@ -318,6 +318,31 @@ TEST_F(BillentyuzetTest, TheKeyboardGoesBackToTheWindowThatOpenedTheOneThatClose
     EXPECT_TRUE(aktiv(szelveny())) << aktivNeve().toStdString();
 }
 
+// A window manager that passes the keyboard to the main window as a window
+// goes, after the program asked for the opener: the program asks again, and
+// the keyboard is back with the opener. A click of the user's meanwhile
+// ends the asking.
+TEST_F(BillentyuzetTest, TheKeyboardGoesBackEvenWhereTheWindowManagerChoosesTheMainWindow)
+{
+    for (const bool kattintas : {false, true}) {
+        SCOPED_TRACE(kattintas);
+        ASSERT_TRUE(aktival(szelveny()));
+        ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(aktiv(lista())) << aktivNeve().toStdString();
+        varj([] { return false; }, 300);
+        ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Escape));
+        ASSERT_FALSE(lista()->isVisible());
+        ASSERT_TRUE(aktiv(szelveny())) << aktivNeve().toStdString();
+        // The window manager's own choice, late.
+        window_->activateWindow();
+        if (kattintas)
+            QTest::mouseClick(window_->centralWidget() ? window_->centralWidget() : window_.get(), Qt::LeftButton);
+        varj([] { return false; }, 1500);
+        EXPECT_EQ(QApplication::activeWindow(), kattintas ? static_cast<QWidget*>(window_.get()) : szelveny())
+            << aktivNeve().toStdString();
+    }
+}
+
 // "Véletlen számok" by Ctrl+W: the count typed and Enter takes that many
 // numbers; Escape takes none.
 TEST_F(BillentyuzetTest, EnterInTheRandomCountTakesTheCountTyped)
