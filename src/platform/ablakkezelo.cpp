@@ -79,6 +79,25 @@ qreal arany(const QWindow* ablak, const QScreen* s)
 
 }  // namespace
 
+void IdoFrissitese(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak)
+        return;
+    // An empty append to a property of the program's own window: the
+    // server answers with a property notification stamped with its time,
+    // which the platform takes as the program's time.
+    static constexpr char kNev[] = "_KAVAREX_IDO";
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kNev - 1, kNev), nullptr);
+    if (!r)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(ablak->winId()), r->atom,
+                        XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    std::free(r);
+    xcb_flush(c);
+}
+
 QPoint LogikaiHely(const QWindow* ablak, const QPoint& eszkoz)
 {
     const QScreen* s = eszkozPontKepernyoje(ablak, eszkoz);

@@ -32,6 +32,15 @@ void PlatformValasztas();
 // stays over that one. Nothing off X11.
 void TartozasMegerositese(QWindow* ablak);
 
+// Brings the X server time that the program's next requests carry up to
+// the server's present time: a request for the keyboard made just after the
+// user clicked a part of the window manager's own (the close button of a
+// title bar) is then not older than that click, which a window manager
+// that keeps windows from taking the focus turns down. The time is the
+// program's once the server's answer has been read, a moment later.
+// Nothing off X11.
+void IdoFrissitese(QWindow* ablak);
+
 // A point of the window's screen in the window system's device pixels and
 // in Qt's logical pixels, by the screen's device pixel ratio.
 QPoint LogikaiHely(const QWindow* ablak, const QPoint& eszkoz);

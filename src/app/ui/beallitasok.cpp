@@ -273,8 +273,13 @@ void TBeallitasok::BeallitasokStart(bool mutat)
     betoltes_ = false;
     if (mutat) {
         Lapok->setCurrentIndex(0);
+        // Open already: it comes forward with the keyboard, as it does when
+        // it opens.
+        const bool nyitva = isVisible();
         show();
         raise();
+        if (nyitva)
+            activateWindow();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/window_placement.h"
+#include "platform/ablakkezelo.h"
 
 namespace kvx {
 
@@ -240,9 +241,42 @@ void Billentyuzet::Eltunt(QWidget* w)
             return;
         if (const QWidget* m = QApplication::activeModalWidget(); m && m != cel)
             return;
-        if (QApplication::activeWindow() != cel)
-            cel->activateWindow();
+        Visszaadas(cel);
     });
+}
+
+void Billentyuzet::Visszaadas(QWidget* cel)
+{
+    visszaCel_ = cel;
+    const quint64 sorszam = ++visszaadasok_;
+    // The request carries the server's present time, not that of the
+    // program's last event: the user may have closed the window with the
+    // window manager's own close button since.
+    platform::IdoFrissitese(cel->windowHandle());
+    if (QApplication::activeWindow() != cel)
+        cel->activateWindow();
+    // A window manager may pass the keyboard to a window of its own choice
+    // as the window goes (the main window the program's windows belong
+    // to), after the program asked; or it read the request before the new
+    // time had come in.
+    const quint64 megjelenes = megjelenesek_;
+    for (int ms : {100, 300, 700, 1200})
+        QTimer::singleShot(ms, this, [this, sorszam, megjelenes] { VisszaadasUjra(sorszam, megjelenes); });
+}
+
+void Billentyuzet::VisszaadasUjra(quint64 sorszam, quint64 megjelenes)
+{
+    QWidget* cel = visszaCel_.data();
+    if (sorszam != visszaadasok_ || megjelenes != megjelenesek_ || !atveheti(cel) ||
+        QApplication::activeModalWidget())
+        return;
+    // Only from another window of the program: a keyboard gone to another
+    // program stays there.
+    QWidget* most = QApplication::activeWindow();
+    if (!most || most == cel || (most != foablak_ && !ProgramAblak(most)))
+        return;
+    platform::IdoFrissitese(cel->windowHandle());
+    cel->activateWindow();
 }
 
 void Billentyuzet::FomenuBillentyuzettel()
@@ -288,6 +322,7 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
         }
         const bool alt = k->key() == Qt::Key_Alt && (k->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
         if (e->type() == QEvent::KeyPress) {
+            visszaCel_ = nullptr;
             menuAlt_ = alt && !k->isAutoRepeat() && ProgramAblak(ablak) && !modalis(ablak) &&
                                !ablak->findChild<QMenuBar*>() ? ablak : nullptr;
         } else if (alt && !k->isAutoRepeat() && menuAlt_ && menuAlt_ == ablak) {
@@ -299,6 +334,8 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
     case QEvent::MouseButtonPress:
         menuAlt_ = nullptr;
         menuKeres_ = false;
+        // The user chose where to work on.
+        visszaCel_ = nullptr;
         break;
     case QEvent::Shortcut:
         // A main-menu shortcut waits while a box is open or the main window

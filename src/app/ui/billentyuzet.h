@@ -52,6 +52,12 @@ private:
     // openers that is.
     QWidget* LathatoNyito(QWidget* w) const;
     void Eltunt(QWidget* w);
+    // Gives the keyboard back to cel, and asks again a few times a moment
+    // later when the window manager gave it to another window of the
+    // program instead (its own choice as a window goes) or turned the
+    // request down, while the user has done nothing meanwhile.
+    void Visszaadas(QWidget* cel);
+    void VisszaadasUjra(quint64 sorszam, quint64 megjelenes);
     // The main window's menu bar takes the keyboard, as Alt gives it.
     void FomenuBillentyuzettel();
 
@@ -69,6 +75,10 @@ private:
     QPointer<QWidget> fuggo_;
     // Counts the windows that took the keyboard as they opened.
     quint64 megjelenesek_ = 0;
+    // The window the keyboard was last given back to; cleared by the
+    // user's next key or click.
+    QPointer<QWidget> visszaCel_;
+    quint64 visszaadasok_ = 0;
 };
 
 // A key that edits text in an editable field (select all, select to the

@@ -176,8 +176,13 @@ void TNevjegy::InternetElerheto()
 
 void TNevjegy::Start(bool ujVerzioGombLathato)
 {
+    // Open already: it comes forward with the keyboard, as it does when it
+    // opens.
+    const bool nyitva = isVisible();
     show();
     raise();
+    if (nyitva)
+        activateWindow();
     if (ujVerzioGombLathato && internet_) emit internetKerve(InternetMuvelet::UjVerzio);
 }
 

@@ -538,8 +538,13 @@ void THuzLista::Start()
     const int kivalasztott = huzLista().KivRekord;
     Ujratoltes();
     Elrendezes();
+    // Open already (behind the window the command came from): it comes
+    // forward with the keyboard, as it does when it opens.
+    const bool nyitva = isVisible();
     show();
     raise();
+    if (nyitva)
+        activateWindow();
     // A freshly loaded table opens at its last draw; otherwise the list
     // opens at the draw that was selected.
     if (betoltve_)

@@ -4,8 +4,10 @@
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/sugo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +112,7 @@ int TVelSzam::Futtatas(int maximum, int hossz, QWidget* fokusz)
     VelSzamBeUD->setToolTip(tipp);
     VelSzamBeUD->findChild<QLineEdit*>()->setMaxLength(hossz);
     VelSzamBeUD->selectAll();
+    beirva_ = false;
     // The label changed: the dialog takes its width, and is placed afresh
     // when it shows.
     adjustSize();
@@ -143,6 +146,30 @@ void TVelSzam::VelSzamBeEditDblClick()
 {
     VelSzamBeUD->setValue(VelSzamBeUD->value() == VelSzamBeUD->maximum() ? VelSzamBeUD->minimum()
                                                                           : VelSzamBeUD->maximum());
+}
+
+void TVelSzam::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit* mezo = VelSzamBeUD->findChild<QLineEdit*>();
+    const bool szamjegy = !event->text().isEmpty() && event->text().front().isDigit() &&
+                          (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (!mezo || VelSzamBeUD->hasFocus() || (!szamjegy && event->key() != Qt::Key_Backspace)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // The first key replaces the count shown, as typing into the field just
+    // opened does; later ones go on from where the count ends.
+    if (!beirva_) {
+        beirva_ = true;
+        if (szamjegy)
+            mezo->selectAll();
+        else
+            mezo->end(false);
+    }
+    QKeyEvent masolat(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                      static_cast<ushort>(event->count()));
+    QCoreApplication::sendEvent(mezo, &masolat);
+    event->accept();
 }
 
 bool TVelSzam::eventFilter(QObject* watched, QEvent* event)

@@ -37,6 +37,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A digit or Backspace typed while another control has the keyboard
+    // (the numbers' mode keeps it on "Kijelölés") edits the count.
+    void keyPressEvent(QKeyEvent* event) override;
     // The dialog stands beside the windows it works with, not centred over
     // them.
     void showEvent(QShowEvent* event) override;
@@ -46,4 +49,6 @@ private:
     // Shows the dialog modally with the count 1..maximum; the chosen count
     // or 0.
     int Futtatas(int maximum, int hossz, QWidget* fokusz);
+    // A key has edited the count since the dialog opened.
+    bool beirva_ = false;
 };

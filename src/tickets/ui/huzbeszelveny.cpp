@@ -12,6 +12,10 @@ THuzBeSzelveny::THuzBeSzelveny(HuzasokVezerlo& vezerlo, QWidget* foablak)
     : TSzelveny(QStringLiteral("HBSz"), FajtaHuzBeSzelveny, false, false, false, QStringLiteral(" Számsor beolvasás"), foablak),
       vezerlo_(vezerlo)
 {
+    // Its numbers are clicked while the entry dialog keeps the keyboard:
+    // the year, the week and Enter go on there, whatever the window manager
+    // does with a click.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     for (TSzamPanel* p : SzamPanelek)
         connect(p, &TSzamPanel::Kattintas, this, &THuzBeSzelveny::SzamClick);
     connect(&vezerlo_, &HuzasokVezerlo::huzBeValtozott, this, &THuzBeSzelveny::Szinezes);

@@ -681,6 +681,9 @@ void TSzelveny::reject()
 {
     if (Bezaras)
         QDialog::reject();
+    // Escape does what the window's own Kilépés does, where it has one.
+    else if (KilepesGomb && KilepesGomb->isVisible() && KilepesGomb->isEnabled())
+        KilepesGomb->click();
 }
 
 void TSzelveny::keyPressEvent(QKeyEvent* e)

@@ -406,8 +406,13 @@ void TBontLista::BontListaStart()
         Elhelyezes();
         elhelyezveEpites_ = szelvenyek().Epites;
     }
+    // Open already: it comes forward with the keyboard, as it does when it
+    // opens.
+    const bool nyitva = isVisible();
     show();
     raise();
+    if (nyitva)
+        activateWindow();
     if (Modell->rowCount() > 0)
         AktSorKijelol(GetKivRekord());
     BontTabla->setFocus();

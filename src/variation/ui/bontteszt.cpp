@@ -267,8 +267,12 @@ void TBontTeszt::Start()
         TesztListDbTalalatraUpDown->setEnabled(true);
         meretFigyelmeztetes();
         BontTesztHeightBeallitas();
+        // Open already: it comes forward with the keyboard.
+        const bool nyitva = isVisible();
         show();
         raise();
+        if (nyitva)
+            activateWindow();
         return;
     }
     teszt_.Elokeszites(feltetelek, TesztListDbTalalatraUpDown->value());

@@ -318,6 +318,31 @@ TEST_F(BillentyuzetTest, TheKeyboardGoesBackToTheWindowThatOpenedTheOneThatClose
     EXPECT_TRUE(aktiv(szelveny())) << aktivNeve().toStdString();
 }
 
+// A window manager that passes the keyboard to the main window as a window
+// goes, after the program asked for the opener: the program asks again, and
+// the keyboard is back with the opener. A click of the user's meanwhile
+// ends the asking.
+TEST_F(BillentyuzetTest, TheKeyboardGoesBackEvenWhereTheWindowManagerChoosesTheMainWindow)
+{
+    for (const bool kattintas : {false, true}) {
+        SCOPED_TRACE(kattintas);
+        ASSERT_TRUE(aktival(szelveny()));
+        ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(aktiv(lista())) << aktivNeve().toStdString();
+        varj([] { return false; }, 300);
+        ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Escape));
+        ASSERT_FALSE(lista()->isVisible());
+        ASSERT_TRUE(aktiv(szelveny())) << aktivNeve().toStdString();
+        // The window manager's own choice, late.
+        window_->activateWindow();
+        if (kattintas)
+            QTest::mouseClick(window_->centralWidget() ? window_->centralWidget() : window_.get(), Qt::LeftButton);
+        varj([] { return false; }, 1500);
+        EXPECT_EQ(QApplication::activeWindow(), kattintas ? static_cast<QWidget*>(window_.get()) : szelveny())
+            << aktivNeve().toStdString();
+    }
+}
+
 // "Véletlen számok" by Ctrl+W: the count typed and Enter takes that many
 // numbers; Escape takes none.
 TEST_F(BillentyuzetTest, EnterInTheRandomCountTakesTheCountTyped)
@@ -344,6 +369,120 @@ TEST_F(BillentyuzetTest, EnterInTheRandomCountTakesTheCountTyped)
         EXPECT_TRUE(latta);
         EXPECT_EQ(kvx::szamListak().KijeloltSzamDb(), vart);
     }
+}
+
+// "Véletlen számok" keeps the keyboard on "Kijelölés" as it opens; the
+// digits typed there go into the count all the same, Backspace takes the
+// last one back, and Enter marks that many numbers.
+TEST_F(BillentyuzetTest, DigitsTypedInTheRandomCountGoIntoTheCount)
+{
+    TVelSzam* d = formok().VelSzam;
+    struct Eset {
+        std::vector<int> billentyuk;
+        int vart;
+    };
+    const std::vector<Eset> esetek{
+        {{Qt::Key_7, Qt::Key_Return}, 7},
+        {{Qt::Key_1, Qt::Key_5, Qt::Key_Backspace, Qt::Key_2, Qt::Key_Enter}, 12},
+        {{Qt::Key_4, Qt::Key_0, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_9, Qt::Key_Return}, 9},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.vart);
+        ASSERT_NO_FATAL_FAILURE(szamokTorlese());
+        ASSERT_TRUE(aktival(szelveny()));
+        bool latta = false;
+        QTimer::singleShot(0, d, [&] {
+            if (!aktiv(d))
+                return d->reject();
+            latta = true;
+            EXPECT_EQ(QApplication::focusWidget(), d->KijelolesGomb);
+            for (int b : e.billentyuk) {
+                if (!d->isVisible())
+                    break;
+                // The keyboard stays on the button until Enter presses it.
+                EXPECT_EQ(QApplication::focusWidget(), d->KijelolesGomb);
+                nyom(b, b == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+            if (d->isVisible())
+                d->reject();
+        });
+        ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_W, Qt::ControlModifier));
+        EXPECT_TRUE(latta);
+        EXPECT_EQ(kvx::szamListak().KijeloltSzamDb(), e.vart);
+    }
+}
+
+// A command whose window is open already brings it forward with the
+// keyboard: Ctrl+A from the main ticket with the draws list open behind it
+// gives the list the arrows again; the settings and the about box asked for
+// from the main window's menu take the keyboard from it.
+TEST_F(BillentyuzetTest, ACommandWhoseWindowIsOpenGivesItTheKeyboard)
+{
+    ASSERT_TRUE(aktival(szelveny()));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(lista()->isVisible());
+    ASSERT_TRUE(aktiv(lista())) << aktivNeve().toStdString();
+    // The platform's own activations of the window shown have come.
+    varj([] { return false; }, 300);
+    ASSERT_TRUE(aktival(szelveny()));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+    EXPECT_TRUE(aktiv(lista())) << aktivNeve().toStdString();
+    QTableView* tabla = lista()->HuzTabla;
+    EXPECT_EQ(QApplication::focusWidget(), tabla);
+    const int sor = tabla->currentIndex().row();
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Up));
+    EXPECT_EQ(tabla->currentIndex().row(), sor - 1) << "the arrows moved " << aktivNeve().toStdString();
+
+    for (const kvx::ParancsId id : {kvx::ParancsId::BELLTSOK1, kvx::ParancsId::Nvjegy1}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        akcio(id)->trigger();
+        QWidget* ablak = QApplication::activeWindow();
+        ASSERT_TRUE(varj([&] {
+            ablak = QApplication::activeWindow();
+            return ablak && ablak != window_.get() && ablak != lista();
+        }, 3000)) << aktivNeve().toStdString();
+        varj([] { return false; }, 300);
+        ASSERT_TRUE(aktival(window_.get()));
+        akcio(id)->trigger();
+        EXPECT_TRUE(aktiv(ablak)) << aktivNeve().toStdString();
+        ablak->close();
+    }
+}
+
+// The draw entry's ticket is worked with the mouse: the entry dialog keeps
+// the keyboard while numbers are clicked on the ticket, even where a window
+// manager hands the keyboard to a window clicked on; the year typed then
+// and Enter take the draw.
+TEST_F(BillentyuzetTest, TheDrawEntrysTicketLeavesTheKeyboardWithTheEntry)
+{
+    ASSERT_TRUE(aktival(szelveny()));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(aktiv(lista())) << aktivNeve().toStdString();
+    const int sorok = lista()->HuzTabla->model()->rowCount();
+    lista()->BovitesGomb->trigger();
+    THuzBe* be = formok().HuzBe;
+    ASSERT_TRUE(be->isVisible());
+    ASSERT_TRUE(aktiv(be)) << aktivNeve().toStdString();
+    THuzBeSzelveny* jegy = szelvenyek().HuzBeSzelveny;
+    ASSERT_TRUE(jegy->isVisible());
+    for (int n : {4, 17, 33, 58, 90}) {
+        // What a window manager that focuses the window clicked on does.
+        jegy->activateWindow();
+        QTest::mouseClick(jegy->SzamPanelek[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+        varj([] { return false; }, 50);
+        EXPECT_EQ(QApplication::activeWindow(), be) << aktivNeve().toStdString();
+    }
+    ASSERT_TRUE(be->RendbenGomb->isEnabled());
+    be->EvBe->setFocus();
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_2));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_0));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_3));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_2));
+    ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_Return));
+    EXPECT_FALSE(be->isVisible());
+    EXPECT_EQ(lista()->HuzTabla->model()->rowCount(), sorok + 1);
+    EXPECT_EQ(kvx::draws().Huzasok.back()[1], 2032);
 }
 
 // The conditions window takes no other key pressed with a modifier, but its

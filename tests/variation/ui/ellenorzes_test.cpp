@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -214,6 +215,35 @@ TEST_F(EllenorzesTest, ListLineGoesOntoTheCheckTicket)
     kvx::Parancs(ParancsId::rls2)->trigger();
     EXPECT_FALSE(sz->isVisible());
     EXPECT_TRUE(program_.Variacio().BontEllTalalatok().empty());
+}
+
+// Escape closes the check ticket as its Kilépés does, opened by the check
+// command and by the list's search alike; the list's search goes with it.
+TEST_F(EllenorzesTest, EscapeClosesTheCheckTicket)
+{
+    general();
+    TBontEllSzelveny* sz = szelvenyek().BontEllSzelveny;
+    const std::function<void()> nyitasok[] = {
+        [] { kvx::Parancs(ParancsId::Ellenrzs1)->trigger(); },
+        [this] {
+            kvx::Parancs(ParancsId::Listzs2)->trigger();
+            lista()->AktSorKijelol(2);
+            lista()->EllenorzesGomb->click();
+        },
+    };
+    for (const auto& nyitas : nyitasok) {
+        nyitas();
+        ASSERT_TRUE(sz->isVisible());
+        SCOPED_TRACE(sz->windowTitle().toStdString());
+        kattint(3);
+        // The keyboard on the ticket, as a click on it gives it.
+        sz->activateWindow();
+        ASSERT_TRUE(kvx::teszt::varj([sz] { return QApplication::activeWindow() == sz; }, 3000));
+        QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : sz;
+        QTest::keyClick(cel, Qt::Key_Escape);
+        EXPECT_FALSE(sz->isVisible());
+        EXPECT_FALSE(panel()->isVisible());
+    }
 }
 
 // Törlés of the check mode runs the check command: with Shift+Ctrl held the

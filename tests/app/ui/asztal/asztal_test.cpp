@@ -2319,11 +2319,78 @@ TEST_P(ListaBillentyuzetTest, AListOpenedByItsCommandTakesTheArrows)
     EXPECT_TRUE(BillentyuzetNala(QStringLiteral("Foablak"))) << "the keyboard went to " << Billentyuzet().first.toStdString();
 }
 
+// Each window closed hands the keyboard back to the window it was opened
+// from, whatever the window manager would focus itself (one gives it to the
+// main window the program's windows belong to, or turns the program's
+// request down as older than the click on its close button): the
+// conditions opened from the main ticket, the draws list from the
+// conditions, a draw entry from the list; closed by Escape and by the
+// close button of the window's title bar.
+class VisszaadasTest : public BillentyuzetAsztalTest {
+protected:
+    enum class Mod { Escape, CimsorGomb };
+
+    // The window that has the keyboard closed: the keyboard is back in the
+    // window named, and stays there.
+    void Bezaras(const QString& ablak, const QString& vissza, Mod mod)
+    {
+        SCOPED_TRACE(ablak.toStdString());
+        ASSERT_TRUE(BillentyuzetNala(ablak)) << Billentyuzet().first.toStdString();
+        const std::optional<ProgramAblak> a = Ablak(ablak);
+        ASSERT_TRUE(a);
+        if (mod == Mod::Escape) {
+            x_->Billentyu(0xff1b);
+        } else {
+            // The title bar's last button at the right, in the middle of
+            // the title bar's height, once the windows stand still.
+            AllandoKeretek();
+            const QRect k = x_->Keret(a->Id);
+            const QRect kl = x_->Kliens(a->Id);
+            x_->Kattintas(QPoint(k.right() - std::max(6, (kl.top() - k.top()) / 2), (k.top() + kl.top()) / 2));
+        }
+        ASSERT_TRUE(varj([&] { return !Ablak(ablak); }, 5000)) << "it did not close";
+        EXPECT_TRUE(BillentyuzetNala(vissza)) << "the keyboard went to " << Billentyuzet().first.toStdString();
+        // The window manager's own choice comes late on a busy machine.
+        QThread::msleep(1000);
+        EXPECT_EQ(Billentyuzet().first.toStdString(), vissza.toStdString());
+    }
+};
+
+TEST_P(VisszaadasTest, TheKeyboardGoesBackToTheWindowThatOpenedTheOneClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("FSz"))) << Billentyuzet().first.toStdString();
+    for (const Mod mod : {Mod::CimsorGomb, Mod::Escape}) {
+        SCOPED_TRACE(mod == Mod::Escape ? "Escape" : "the title bar's close button");
+        ASSERT_NO_FATAL_FAILURE(Kombinacio({0xffe3}, 'f'));  // Ctrl+F
+        ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+        ASSERT_TRUE(BillentyuzetNala(QStringLiteral("Feltetelek"))) << Billentyuzet().first.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Kombinacio({0xffe3}, 'a'));  // Ctrl+A
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+        ASSERT_TRUE(BillentyuzetNala(QStringLiteral("HuzLista"))) << Billentyuzet().first.toStdString();
+        // The draw entry, which has no close button of its own (Mégse).
+        if (mod == Mod::Escape) {
+            ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
+            ASSERT_TRUE(Megjelenik(QStringLiteral("HuzBe")));
+            ASSERT_NO_FATAL_FAILURE(Bezaras(QStringLiteral("HuzBe"), QStringLiteral("HuzLista"), mod));
+        }
+        ASSERT_NO_FATAL_FAILURE(Bezaras(QStringLiteral("HuzLista"), QStringLiteral("Feltetelek"), mod));
+        ASSERT_NO_FATAL_FAILURE(Bezaras(QStringLiteral("Feltetelek"), QStringLiteral("FSz"), mod));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, BillentyuzetAsztalTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}), nev);
 // A window manager that does not give the keyboard to a tool window as it
 // maps it.
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaBillentyuzetTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000}), nev);
+
+// A window manager that passes the keyboard to the main window as a window
+// goes, and turns down a request older than the user's last click.
+INSTANTIATE_TEST_SUITE_P(Kepernyok, VisszaadasTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}),
+                         nev);
 
 }  // namespace
