@@ -1,4 +1,5 @@
 #include "app/ui/ablak_elhelyezes.h"
+#include "platform/utvonal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,8 +179,8 @@ bool felul(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysO
 // The window is the auxiliary ticket of the list.
 bool sajatSzelvenye(const QWidget* szelveny, const QWidget* lista)
 {
-    const AblakFajta sz = AblakFajtaNevbol(szelveny->objectName().toStdString());
-    const AblakFajta l = AblakFajtaNevbol(lista->objectName().toStdString());
+    const AblakFajta sz = AblakFajtaNevbol(kvx::UtvonalBajtok(szelveny->objectName()));
+    const AblakFajta l = AblakFajtaNevbol(kvx::UtvonalBajtok(lista->objectName()));
     return (sz == AblakFajta::BontSzelveny && l == AblakFajta::BontLista) ||
            (sz == AblakFajta::HuzSzelveny && l == AblakFajta::HuzLista);
 }
@@ -710,7 +711,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const bool ujraMutatva = ablak->property(kRejtve).toBool();
     if (ablak->isVisible())
         ablak->setProperty(kRejtve, false);
-    const AblakFajta fajta = AblakFajtaNevbol(ablak->objectName().toStdString());
+    const AblakFajta fajta = AblakFajtaNevbol(kvx::UtvonalBajtok(ablak->objectName()));
     ElhelyezesiKep k;
     k.Fo = Meretek();
     k.MunkaTerulet = teglalap(MunkaTerulet());
@@ -768,7 +769,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
             continue;
         if (nyitasAlatt && w->property(kSorszam).toLongLong() > sajatSorszam)
             continue;
-        NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(KeretTeglalap(w))};
+        NyitottAblak n{AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())), teglalap(KeretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         n.Felul = felul(w);
