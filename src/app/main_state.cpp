@@ -1,5 +1,7 @@
 #include "app/main_state.h"
 
+#include "common/binary_io.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ std::optional<MentettAllomany> allomanyAllapota(const std::string& ut, const All
     // The clock is read first: the notes are no older than this.
     const std::int64_t most = mostNs();
     std::optional<MentettAllomany> jegyek = olvaso ? olvaso(ut) : AllomanyJegyei(ut);
+    if (!RendesAllomany(ut))
+        return std::nullopt;
     std::ifstream f(ut, std::ios::binary);
     if (!jegyek || !f)
         return std::nullopt;

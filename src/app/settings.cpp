@@ -255,13 +255,21 @@ std::string IniSerultUzenet(const std::string& path)
 
 void SerultIniEltavolitasa(const std::string& path, bool olvashatatlan)
 {
+    // Only files are moved or removed: a folder, device or pipe by the name
+    // is the user's and stays as it is.
     std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::regular)
+        return;
     if (olvashatatlan) {
         const std::string bak = path + ".bak";
-        fs::remove_all(bak, ec);
-        fs::rename(path, bak, ec);
-        if (!ec)
-            return;
+        // An older copy is replaced only when it is a file itself.
+        const fs::file_type bakFajta = fs::symlink_status(bak, ec).type();
+        if (bakFajta == fs::file_type::not_found || bakFajta == fs::file_type::regular ||
+            bakFajta == fs::file_type::symlink) {
+            fs::rename(path, bak, ec);
+            if (!ec)
+                return;
+        }
     }
     fs::remove(path, ec);
 }

@@ -122,7 +122,9 @@ std::string IniSerultUzenet(const std::string& path);
 // Removes a rejected INI file before it is written anew. A file that could
 // not be read (`olvashatatlan`) is kept as path + ".bak" instead: the failure
 // may have been passing, and the keys the program does not write would go
-// with it. An older ".bak" is replaced.
+// with it. An older ".bak" file is replaced; a folder by that name is left
+// alone. Only a regular file is moved or removed: a folder, device or pipe
+// by the INI's name is the user's.
 void SerultIniEltavolitasa(const std::string& path, bool olvashatatlan);
 
 // Reads f.IniAllomany into the settings, the game index and the last used

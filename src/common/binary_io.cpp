@@ -157,21 +157,129 @@ void BinWriter::patchU32(std::size_t at, std::uint32_t v)
         buf_[at + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
 
+bool RendesAllomany(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int RendesAllomanyMegnyitasa(const std::string& path)
+{
+    // Without waiting: a pipe by the name would block the open until a
+    // writer comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int hiba = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = hiba;
+        return -1;
+    }
+    const int jelzok = ::fcntl(fd, F_GETFL);
+    if (jelzok >= 0)
+        ::fcntl(fd, F_SETFL, jelzok & ~O_NONBLOCK);
+    return fd;
+}
+
+std::FILE* RendesAllomanyFopen(const std::string& path, const char* mode)
+{
+    const std::string_view m(mode ? mode : "");
+    if (m.empty())
+        return nullptr;
+    const bool plusz = m.find('+') != std::string_view::npos;
+    int jelzok = O_CLOEXEC | O_NONBLOCK;
+    switch (m[0]) {
+    case 'r': jelzok |= plusz ? O_RDWR : O_RDONLY; break;
+    case 'w': jelzok |= (plusz ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
+    case 'a': jelzok |= (plusz ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
+    default: errno = EINVAL; return nullptr;
+    }
+    // A name that is there but is no regular file is refused before it is
+    // opened: opening a device or a pipe can already do something, and
+    // O_TRUNC must reach regular files only.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), jelzok & ~O_TRUNC, 0666);
+    if (fd < 0)
+        return nullptr;
+    // The name may have changed between the look and the open.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int hiba = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = hiba;
+        return nullptr;
+    }
+    if ((jelzok & O_TRUNC) && ::ftruncate(fd, 0) != 0) {
+        const int hiba = errno;
+        ::close(fd);
+        errno = hiba;
+        return nullptr;
+    }
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0)
+        ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) {
+        const int hiba = errno;
+        ::close(fd);
+        errno = hiba;
+    }
+    return f;
+}
+
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = RendesAllomanyMegnyitasa(path);
+    if (fd < 0)
         return false;
-    in.seekg(0, std::ios::end);
-    const auto end = in.tellg();
-    if (end < 0)
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
+    std::vector<std::uint8_t> buf;
+    if (ok) {
+        try {
+            buf.reserve(static_cast<std::size_t>(st.st_size));
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    }
+    // Read to the end, whatever the size said: a file may grow or shrink.
+    std::uint8_t darab[1 << 16];
+    while (ok) {
+        const ssize_t k = ::read(fd, darab, sizeof darab);
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+        } else if (k == 0) {
+            break;
+        } else {
+            try {
+                buf.insert(buf.end(), darab, darab + k);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+    }
+    const int hiba = errno;
+    ::close(fd);
+    if (!ok) {
+        errno = hiba;
         return false;
-    in.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> buf(static_cast<std::size_t>(end));
-    if (!buf.empty() && !in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(buf.size())))
-        return false;
+    }
     out.swap(buf);
     return true;
+}
+
+std::string MentesHibaOka(int hibakod)
+{
+    if (hibakod == ENAMETOOLONG)
+        return "Az állomány neve túl hosszú.";
+    return {};
 }
 
 namespace {
@@ -183,11 +291,28 @@ namespace {
 int ujIdeiglenes(const std::string& path, std::string& tmp)
 {
     std::random_device rd;
+    const std::filesystem::path cel(path);
+    const std::string nev = cel.filename().string();
+    // The longest name the folder takes; Linux file systems take 255 bytes.
+    std::filesystem::path mappa = cel.parent_path();
+    long nevKorlat = ::pathconf(mappa.empty() ? "." : mappa.c_str(), _PC_NAME_MAX);
+    if (nevKorlat <= 0)
+        nevKorlat = 255;
     for (int proba = 0; proba < 100; ++proba) {
         char utotag[48];
         std::snprintf(utotag, sizeof utotag, ".tmp%ld.%08x%08x", static_cast<long>(::getpid()),
                       static_cast<unsigned>(rd()), static_cast<unsigned>(rd()));
-        tmp = path + utotag;
+        if (nev.size() + std::strlen(utotag) <= static_cast<std::size_t>(nevKorlat)) {
+            tmp = path + utotag;
+        } else {
+            // A short name of its own in the same folder: "kvx", the
+            // target's extension (a leftover is known by it) and the tail.
+            std::string kiterjesztes = cel.extension().string();
+            if (kiterjesztes.size() > 16)
+                kiterjesztes.clear();
+            const std::string rovid = "kvx" + kiterjesztes + utotag;
+            tmp = path.substr(0, path.size() - nev.size()) + rovid;
+        }
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -227,6 +352,13 @@ void mappaSzinkron(const std::string& path)
 
 bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data)
 {
+    // A directory, device or pipe by the name is the user's: it is not
+    // replaced by a file.
+    struct stat mar {};
+    if (::lstat(path.c_str(), &mar) == 0 && !S_ISREG(mar.st_mode) && !S_ISLNK(mar.st_mode)) {
+        errno = S_ISDIR(mar.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
     std::string tmp;
     const int fd = ujIdeiglenes(path, tmp);
     if (fd < 0)
@@ -238,11 +370,18 @@ bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data
         ok = ::fchmod(fd, regi.st_mode & 07777) == 0;
     ok = ok && mindentIr(fd, data.data(), data.size());
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
+    int hiba = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        hiba = errno;
+    }
+    if (ok) {
         ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+        hiba = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
+        errno = hiba;
         return false;
     }
     mappaSzinkron(path);

@@ -4,6 +4,7 @@
 // read leaves the reader in the failed state so that a caller can test once
 // after a group of fields.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
@@ -85,16 +86,42 @@ private:
     std::vector<std::uint8_t> buf_;
 };
 
-// Reads a whole file. False when it cannot be opened or read.
+// True when `path` names a regular file (a symbolic link counts as what it
+// points to). A directory, a device, a pipe or a socket is not one.
+bool RendesAllomany(const std::string& path);
+
+// Opens a regular file for reading: -1 for anything else (errno EISDIR for a
+// directory, EINVAL for a device, pipe or socket), which is never read: a
+// pipe would wait for a writer and a directory has no content to read. The
+// descriptor is closed on exec.
+int RendesAllomanyMegnyitasa(const std::string& path);
+
+// std::fopen of a regular file only: a mode that reads ("r", "r+") opens an
+// existing regular file and nothing else; a mode that writes ("w", "a")
+// refuses an existing name that is not a regular file, so a directory,
+// device or pipe by the name is never opened, truncated or waited on.
+std::FILE* RendesAllomanyFopen(const std::string& path, const char* mode);
+
+// Reads a whole regular file. False when it cannot be opened or read, and
+// when the name is not a regular file.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
 
 // Writes a file safely: to a new temporary file beside it (path + ".tmp" and
 // a unique tail, created exclusively, never through a symbolic link), flushed
 // to the disk, then renamed over the old file, whose permission bits it keeps;
-// the folder is flushed after the rename. False on any failure, in which case
-// the old file is untouched and the temporary file is removed.
+// the folder is flushed after the rename. Where the target's name is so long
+// that the tail would pass the file system's name limit, the temporary file
+// has a short name of its own in the same folder ("kvx" + the target's
+// extension + the tail). False on any failure, in which case the old file is
+// untouched, the temporary file is removed and errno tells the reason
+// (ENAMETOOLONG for a name the file system refuses).
 bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
 bool writeFileAtomic(const std::string& path, std::string_view text);
+
+// The reason of a failed write that the user can act on, as a sentence to
+// add to the save's message ("Az állomány neve túl hosszú." for a name the
+// file system refuses); empty for the others.
+std::string MentesHibaOka(int hibakod);
 
 // The name is one writeFileAtomic's temporary files get: the target's name,
 // ".tmp", the writer's process id, "." and 16 hexadecimal digits. `cel`

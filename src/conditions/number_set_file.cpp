@@ -1,6 +1,7 @@
 #include "conditions/number_set_file.h"
 #include "conditions/markers.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -747,7 +748,10 @@ bool SzamsorMentese(const std::string& nev, const SzamsorKep& kep, std::string& 
     BinWriter w;
     SzamsorKepIras(w, kep);
     if (writeFileAtomic(nev, std::span<const std::uint8_t>(w.data()))) return true;
+    const std::string ok = MentesHibaOka(errno);
     uzenet = allomanyHibaSzoveg(0, 1, "");
+    if (!ok.empty())
+        uzenet += "\r\n\r\n" + ok;
     return false;
 }
 

@@ -383,9 +383,13 @@ BetoltesEredmeny HuzasAdatbazisOlvasas(std::span<const std::uint8_t> adat, const
 BetoltesEredmeny HuzasokBe(DrawsState& d, GameParams& g, const std::string& utvonal,
                            const BetoltesBeallitasok& beall, HuzSzamaState* tartomanyok)
 {
+    // Only a missing name is a missing database; a directory, device or
+    // pipe by the name cannot be read, and the user hears of it.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(utvonal, ec))
+    if (!std::filesystem::exists(utvonal, ec) && !ec)
         return {BetoltesAllapot::NincsAllomany, {}};
+    if (!RendesAllomany(utvonal))
+        return {BetoltesAllapot::OlvasasiHiba, kAdatbazisBetoltesHiba};
     try {
         std::vector<std::uint8_t> adat;
         if (!readWholeFile(utvonal, adat))

@@ -1,12 +1,13 @@
 #include "platform/help.h"
 
-#include <QFileInfo>
+#include "platform/utvonal.h"
 
 namespace kvx::platform {
 
 QUrl SugoCim(const QString& allomany, int kontextus)
 {
-    QUrl cim = QUrl::fromLocalFile(QFileInfo(allomany).absoluteFilePath());
+    // Made of the path's bytes: a folder named outside UTF-8 is reached.
+    QUrl cim = HelyiUrl(allomany);
     if (kontextus > 0) cim.setFragment(QStringLiteral("k%1").arg(kontextus));
     return cim;
 }

@@ -11,6 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/utvonal.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,11 +44,21 @@ QString peldanyNev(const QString& programKonyvtar)
 {
     // The same folder reached through another spelling or a link is the
     // same installation.
-    const QFileInfo fi(programKonyvtar);
-    QString ut = fi.canonicalFilePath();
-    if (ut.isEmpty())
-        ut = QDir::cleanPath(fi.absoluteFilePath());
-    const QByteArray kivonat = QCryptographicHash::hash(ut.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    // The folder's bytes as they are, so that a name outside UTF-8 is told
+    // apart from another one.
+    const std::string bajtok = UtvonalBajtok(programKonyvtar);
+    std::string ut;
+    if (char* valodi = ::realpath(bajtok.c_str(), nullptr)) {
+        ut = valodi;
+        std::free(valodi);
+    } else {
+        std::error_code ec;
+        ut = std::filesystem::absolute(bajtok, ec).lexically_normal().string();
+        while (ut.size() > 1 && ut.back() == '/')
+            ut.pop_back();
+    }
+    const QByteArray kivonat =
+        QCryptographicHash::hash(QByteArray::fromStdString(ut), QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("kavarex-%1-%2").arg(::getuid()).arg(QString::fromLatin1(kivonat));
 }
 

@@ -68,6 +68,8 @@
 #include "statistics/ui/statisztika_bekotes.h"
 #include "tickets/number_lists.h"
 #include "conditions/number_set_file.h"
+#include "common/binary_io.h"
+#include "platform/utvonal.h"
 #include "variation/ui/bontas.h"
 #include "variation/variation_store.h"
 #include "variation/ui/bontlista.h"
@@ -95,6 +97,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <utility>
 #include <ostream>
 
@@ -102,9 +107,17 @@ using namespace kvx;
 
 namespace {
 
+// A text of the core (a message or a path) as a QString that keeps a
+// path's bytes; the message boxes show them readably.
 QString utf8(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
+}
+
+bool letezik(const std::string& ut)
+{
+    std::error_code ec;
+    return std::filesystem::exists(ut, ec);
 }
 
 SzamsorParancsok& szamsor()
@@ -218,16 +231,18 @@ TFoablak::~TFoablak()
 
 void TFoablak::FormCreate(const QString& programAllomany, const QStringList& args)
 {
-    exe_ = programAllomany.isEmpty() ? QCoreApplication::applicationFilePath() : programAllomany;
+    // The folder's bytes as the file system has them: Qt's own path of the
+    // program is empty when they are not valid UTF-8.
+    exe_ = programAllomany.isEmpty() ? kvx::UtvonalQ(kvx::ProgramAllomanyBajtok()) : programAllomany;
     Folders& f = folders();
     Settings& s = settings();
     MainState& ms = mainState();
     ms.Kilepes = false;
     std::vector<std::string> argv;
     for (const QString& a : args)
-        argv.push_back(a.toStdString());
+        argv.push_back(kvx::UtvonalBajtok(a));
 
-    KonyvtarakBeallitasa(f, exe_.toStdString());
+    KonyvtarakBeallitasa(f, kvx::UtvonalBajtok(exe_));
     s.UzenetekLog.fill(1);
     // Hints come quickly and stay long enough for the long texts to be read.
     // First of all: it sets the application's style, which resets the fonts
@@ -242,7 +257,7 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     const QScreen* scr = inditasiKepernyo(f.IniAllomany);
     const QRect kep = scr ? scr->geometry() : QRect(0, 0, 1024, 768);
     s.BetuMeret = AlapBetuMeret(kep.width(), scr ? static_cast<int>(scr->logicalDotsPerInch()) : 96);
-    const QString ini = utf8(f.IniAllomany);
+    const bool iniVan = letezik(f.IniAllomany);
     const std::optional<std::int32_t> ujraMeret = UjrainditasiMeret(argv);
     if (ujraMeret)
         s.BetuMeret = *ujraMeret;
@@ -253,9 +268,7 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
 
     // Step 9: the file named on the command line (reading it is the number-set
     // file's work; the path waits in parancssoriAllomany_).
-    parancssoriAllomany_ = utf8(ParancssoriAllomanyKezdet(argv, [](const std::string& p) {
-        return QFile::exists(QString::fromStdString(p));
-    }));
+    parancssoriAllomany_ = utf8(ParancssoriAllomanyKezdet(argv, letezik));
 
     // Step 11: free memory.
     const std::optional<std::uint64_t> szabad = platform::SzabadMemoria();
@@ -276,7 +289,7 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     if (!MasikPeldanyKezelese(ujraMeret ? *ujraMeret : IniBetuMeret(f.IniAllomany).value_or(s.BetuMeret)))
         return;
     // A restart's text size is kept in the INI file.
-    if (ujraMeret && QFile::exists(ini)) {
+    if (ujraMeret && iniVan) {
         IniFile fajl;
         bool ok = fajl.LoadFromFile(f.IniAllomany);
         if (ok) {
@@ -302,12 +315,12 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
     setCentralWidget(Image1);
     Image1->hide();
     kvx::Program::aktualis().SugoParancsai().SugoEllenorzes(exe_);
-    if (QFile::exists(ini))
+    if (letezik(f.IniAllomany))
         GyartoCimekOlvasas(f.IniAllomany, gyartoCimek());
     internet_->WebCimekBeallitasa();
     kvx::Program::aktualis().AllomanyParancsai().DialogusokLetrehozasa(this);
 
-    if (QFile::exists(ini)) {
+    if (letezik(f.IniAllomany)) {
         // The saved place is fitted on its own monitor's work area (an
         // earlier instance may have written it meanwhile).
         const QScreen* hol = inditasiKepernyo(f.IniAllomany);
@@ -317,7 +330,12 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
         k.MinSzelesseg = minSzelesseg_;
         k.MinMagassag = minMagassag_;
         const IniEredmeny r = KavarexIniOlvas(s, game(), f, k);
-        if (!r.Rendben) {
+        if (!r.Rendben && !RendesAllomany(f.IniAllomany)) {
+            // A folder, device or pipe by the INI's name: it cannot be read,
+            // the defaults stand, and it is the user's to keep.
+            ProgramHibaUzenet(utf8(r.HibaUzenet));
+            AblakElhelyezes(true);
+        } else if (!r.Rendben) {
             if (!r.HibaUzenet.empty())
                 ProgramHibaUzenet(utf8(r.HibaUzenet));
             ProgramHibaUzenet(utf8(IniSerultUzenet(f.IniAllomany)));
@@ -754,17 +772,21 @@ void TFoablak::KavarexIni()
 {
     // A number set or variation named on the command line brings its game.
     if (!parancssoriAllomany_.isEmpty() && parancssoriAllomany_ != QStringLiteral("-r") &&
-        SzamsorVagyVariacioAllomany(parancssoriAllomany_.toStdString())) {
+        SzamsorVagyVariacioAllomany(kvx::UtvonalBajtok(parancssoriAllomany_))) {
         const bool variacio = parancssoriAllomany_.right(3).toLower() == QStringLiteral("top");
-        QFile fajl(parancssoriAllomany_);
-        if (!fajl.open(QIODevice::ReadOnly)) {
+        // Only the head is read, of a regular file only.
+        std::vector<std::uint8_t> fej(64);
+        const int fd = RendesAllomanyMegnyitasa(kvx::UtvonalBajtok(parancssoriAllomany_));
+        const ssize_t olvasott = fd >= 0 ? ::read(fd, fej.data(), fej.size()) : -1;
+        if (fd >= 0)
+            ::close(fd);
+        if (olvasott < 0) {
             // One message for the unreadable file; nothing is loaded later.
             ProgramHibaUzenet(utf8(allomanyHibaSzoveg(variacio ? 1 : 0, 0, folders().IniAllomany)));
             parancssoriAllomany_.clear();
         } else {
-            const QByteArray fej = fajl.read(64);
-            const std::int32_t j = SzamsorJatekIndex(std::span<const std::uint8_t>(
-                reinterpret_cast<const std::uint8_t*>(fej.constData()), static_cast<std::size_t>(fej.size())));
+            fej.resize(static_cast<std::size_t>(olvasott));
+            const std::int32_t j = SzamsorJatekIndex(std::span<const std::uint8_t>(fej));
             // A damaged head keeps the game; the load reports the damage.
             if (j >= 0)
                 game().LottoIndex = j;

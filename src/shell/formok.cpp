@@ -1,4 +1,5 @@
 #include "shell/formok.h"
+#include "platform/utvonal.h"
 #include "app/ui/parancs_tar.h"
 #include "app/ui/internet_parancsok.h"
 #include "app/ui/internet_vezerlo.h"
@@ -93,7 +94,7 @@ void FormokLetrehozasa(TFoablak& foablak)
     f.HuzSzama = new THuzSzama(huzasok, szulo);
     FeltetelekAblakBekotese(*f.Feltetelek, *f.HuzSzama);
     // The online-access serial comes with the online-access table.
-    f.Nevjegy = new kvx::TNevjegy(szulo, QString::fromStdString(kvx::VerzioSzoveg()),
+    f.Nevjegy = new kvx::TNevjegy(szulo, kvx::UtvonalQ(kvx::VerzioSzoveg()),
                                   QString::number(kvx::Program::aktualis().Online.OnlineEleresek.Sorszam),
                                   kvx::uzenetBeallitasok().MeretSzorzo);
     kvx::NevjegyBekotese(*f.Nevjegy);

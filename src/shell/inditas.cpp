@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "common/binary_io.h"
 #include "platform/ablakkezelo.h"
 #include "platform/instance.h"
+#include "platform/utvonal.h"
 #include "variation/variation_file.h"
 
 namespace kvx {
@@ -54,11 +56,13 @@ int ProgramFuttatas(Program& program, const QStringList& args, const FuttatasBea
     hibaKezeloBeallitasok().AllapotSorok = HibaAllapotSorok;
     QString exe = b.ProgramAllomany;
     if (exe.isEmpty())
-        exe = QCoreApplication::applicationFilePath();
+        exe = UtvonalQ(ProgramAllomanyBajtok());
     // Instances meet by their program folder: two installations never ask
     // each other to close, two starts of one always do.
     auto peldany = std::make_unique<platform::FutoPeldany>(
-        b.PeldanyNev.isEmpty() ? platform::peldanyNev(QFileInfo(exe).absolutePath()) : b.PeldanyNev);
+        b.PeldanyNev.isEmpty()
+            ? platform::peldanyNev(UtvonalQ(std::filesystem::path(UtvonalBajtok(exe)).parent_path().string()))
+            : b.PeldanyNev);
     PeldanyEllenorzes(*peldany, args);
 
     int kod = 0;
@@ -89,9 +93,14 @@ int ProgramFuttatas(Program& program, const QStringList& args, const FuttatasBea
     peldany.reset();
     if (ujrainditas) {
         const QStringList param{QStringLiteral("-r"), QString::number(*ujrainditas)};
-        const bool indult = b.ProgramInditas ? b.ProgramInditas(exe, param) : QProcess::startDetached(exe, param);
+        // QProcess takes the program's name as text: a name outside UTF-8
+        // is reached through the kernel's link to the running program.
+        const QString indito = b.ProgramAllomany.isEmpty() && UtvonalBajtok(exe) != exe.toStdString()
+                                   ? QStringLiteral("/proc/self/exe")
+                                   : exe;
+        const bool indult = b.ProgramInditas ? b.ProgramInditas(exe, param) : QProcess::startDetached(indito, param);
         if (!indult) {
-            HibaUzenet(QStringLiteral("A program újraindítása nem sikerült.\r\n\r\nIndítsa el újra a ") + exe +
+            HibaUzenet(QStringLiteral("A program újraindítása nem sikerült.\r\n\r\nIndítsa el újra a ") + Olvashato(exe) +
                        QStringLiteral(" programot."));
             return 1;
         }
@@ -111,7 +120,8 @@ int KavarexFuttatas(Program& program, int& argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kavarex Personal"));
     // Qt's own dialogs speak Hungarian like the rest, whatever the session's language.
     QtMagyarNyelv();
-    return ProgramFuttatas(program, app.arguments().mid(1));
+    // The arguments as bytes: a file named outside UTF-8 is found as it is.
+    return ProgramFuttatas(program, ProgramArgumentumok(argc, argv));
 }
 
 }  // namespace kvx

@@ -1,5 +1,7 @@
 #include "tickets/file_helpers.h"
 
+#include "common/binary_io.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -172,8 +174,8 @@ KozosAllomanyAllapot::~KozosAllomanyAllapot()
 bool AllomanyMegnyitasa(KozosAllomanyAllapot& k, const std::string& nev, std::string& uzenet)
 {
     if (k.KozosAllomany) std::fclose(k.KozosAllomany);
-    k.KozosAllomany = std::fopen(nev.c_str(), "r+b");
-    if (!k.KozosAllomany) k.KozosAllomany = std::fopen(nev.c_str(), "rb");
+    k.KozosAllomany = RendesAllomanyFopen(nev, "r+b");
+    if (!k.KozosAllomany) k.KozosAllomany = RendesAllomanyFopen(nev, "rb");
     if (k.KozosAllomany) return true;
     uzenet = "Hiba történt: " + nev + " megnyitása.";
     return false;
@@ -182,7 +184,7 @@ bool AllomanyMegnyitasa(KozosAllomanyAllapot& k, const std::string& nev, std::st
 bool AllomanyLetrehozasa(KozosAllomanyAllapot& k, const std::string& nev, bool mentes, std::string& uzenet)
 {
     if (k.KozosAllomany) std::fclose(k.KozosAllomany);
-    k.KozosAllomany = std::fopen(nev.c_str(), "w+b");
+    k.KozosAllomany = RendesAllomanyFopen(nev, "w+b");
     if (k.KozosAllomany) return true;
     uzenet = "Hiba történt: " + nev + (mentes ? " mentése." : " megnyitása.");
     return false;
@@ -207,7 +209,7 @@ bool AllomanyHozzaferheto(const std::string& nev, std::string& uzenet)
 {
     std::error_code ec;
     if (!std::filesystem::exists(nev, ec)) return true;
-    std::FILE* f = std::fopen(nev.c_str(), "r+b");
+    std::FILE* f = RendesAllomanyFopen(nev, "r+b");
     if (f && std::fclose(f) == 0) return true;
     uzenet = FoglaltAllomanySzoveg(nev);
     return false;

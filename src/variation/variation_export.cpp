@@ -1,5 +1,6 @@
 #include "variation/variation_export.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -182,7 +183,10 @@ bool ExportKiiras(const std::string& nev, const std::string& formatum, const Var
 {
     const bool ismert = formatum == "csv" || formatum == "txt" || formatum == "html" || formatum == "tmb";
     if (!ismert || !writeFileAtomic(nev, ExportSzoveg(t, l, g, formatum, fejlec))) {
+        const std::string ok = ismert ? MentesHibaOka(errno) : std::string();
         uzenet = "Nem sikerült létrehozni az állományt.\r\n\r\n" + nev;
+        if (!ok.empty())
+            uzenet += "\r\n\r\n" + ok;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "variation/variation_file.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <algorithm>
@@ -610,7 +611,10 @@ bool VariacioAllomanyIras(const std::string& nev, const SzamsorKep& kep, const V
         return false;
     }
     if (!writeFileAtomic(nev, w.data())) {
+        const std::string ok = MentesHibaOka(errno);
         uzenet = kTorzsMentesHiba;
+        if (!ok.empty())
+            uzenet += "\r\n\r\n" + ok;
         return false;
     }
     return true;

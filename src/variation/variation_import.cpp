@@ -12,6 +12,7 @@
 
 #include "app/messages.h"
 #include "app/version.h"
+#include "common/binary_io.h"
 #include "common/text_codec.h"
 #include "variation/store_jobs.h"
 
@@ -326,7 +327,7 @@ ImportEredmeny ImportBeolvasas(const std::string& nev, ImportKornyezet& k)
     // Count the text lines first, without keeping any of them.
     std::int64_t osszesSor = 0;
     {
-        Fajl f(std::fopen(nev.c_str(), "rb"));
+        Fajl f(RendesAllomanyFopen(nev, "rb"));
         if (!f)
             return elutasitas(altalanos);
         SorOlvaso o(f.get());
@@ -342,7 +343,7 @@ ImportEredmeny ImportBeolvasas(const std::string& nev, ImportKornyezet& k)
     {
         ImportFolyamat folyamat(k);
         folyamat.ablak(kImportBetoltesSzoveg);
-        Fajl f(std::fopen(nev.c_str(), "rb"));
+        Fajl f(RendesAllomanyFopen(nev, "rb"));
         if (!f)
             return elutasitas(altalanos);
         be = sorokOlvasasa(f.get(), nev, g, kk, osszesSor);

@@ -2,7 +2,10 @@
 // two instances over one folder. It runs on the folder the test gives it and
 // answers its own boxes as a user would, in the order given:
 //   KAVAREX_SEGED_KONYVTAR   the program folder (the executable's name in it
-//                            is "kavarex"; the file need not exist)
+//                            is "kavarex"; the file need not exist); unset:
+//                            the folder this helper runs from, found as the
+//                            program finds its own, with the command line's
+//                            arguments taken as the program takes them
 //   KAVAREX_SEGED_VALASZOK   captions of the buttons to click, '|' between
 //   KAVAREX_SEGED_MUNKA      "jeloles": seven numbers are marked once the
 //                            main window shows (unsaved work, so a close
@@ -20,7 +23,10 @@
 //   KAVAREX_SEGED_BEZARAS_MS how long it waits for an earlier instance it
 //                            asked to close (unset: the program's own time)
 // Output lines: "KESZ <ms> <pid> <main window id> <game index> <remembered
-// folder>" once the main window shows (and the work is done), "KILEP <ms>"
+// folder>" once the main window shows (and the work is done), then "TICKET
+// <selected numbers, ',' between> <variation lines>" and "FOLDER <the
+// program folder's bytes in hexadecimal>", "LATOTT <text>" as soon as a box
+// is seen, "KILEP <ms>"
 // when the event loop ends, then one "DOBOZ <text>" per box seen (line
 // breaks as "\n"). The exit code is the program's.
 #include <QCoreApplication>
@@ -38,7 +44,9 @@
 #include "app/ui/program.h"
 #include "shell/foablak.h"
 #include "shell/inditas.h"
+#include "platform/utvonal.h"
 #include "tickets/number_lists.h"
+#include "variation/variation_store.h"
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
 #include "valaszolo.h"
@@ -71,7 +79,8 @@ int main(int argc, char** argv)
     kvx::teszt::Valaszolo valaszolo(valaszok);
 
     kvx::FuttatasBeallitasok b;
-    b.ProgramAllomany = QDir(konyvtar).filePath(QStringLiteral("kavarex"));
+    if (!konyvtar.isEmpty())
+        b.ProgramAllomany = QDir(konyvtar).filePath(QStringLiteral("kavarex"));
     if (const int ms = qEnvironmentVariableIntValue("KAVAREX_SEGED_BEZARAS_MS"); ms > 0)
         b.PeldanyBezarasMs = ms;
     b.ProgramInditas = [ujraKimenet](const QString&, const QStringList& param) {
@@ -84,6 +93,16 @@ int main(int argc, char** argv)
         return p.startDetached();
     };
 
+    QTimer dobozFigyelo;
+    qsizetype kiirt = 0;
+    QObject::connect(&dobozFigyelo, &QTimer::timeout, [&] {
+        for (; kiirt < valaszolo.Latott.size(); ++kiirt) {
+            QString szoveg = valaszolo.Latott[kiirt].Szoveg;
+            szoveg.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));
+            sor(QStringLiteral("LATOTT ") + szoveg + QStringLiteral(" [") + valaszolo.Latott[kiirt].Gombok.join(u'/') + u']');
+        }
+    });
+    dobozFigyelo.start(50);
     QTimer figyelo;
     QObject::connect(&figyelo, &QTimer::timeout, [&] {
         TFoablak* f = nullptr;
@@ -105,6 +124,13 @@ int main(int argc, char** argv)
         sor(QStringLiteral("KESZ ") + most() + u' ' + QString::number(QCoreApplication::applicationPid()) + u' ' +
             QString::number(f->winId()) + u' ' + QString::number(jatek) + u' ' +
             QString::fromStdString(kvx::folders().UtolsoKonyvtarak[0][static_cast<std::size_t>(jatek)]));
+        QStringList szamok;
+        for (const std::uint8_t n : kvx::szamListak().KijeloltSzamok)
+            szamok << QString::number(n);
+        sor(QStringLiteral("TICKET ") + szamok.join(u',') + u' ' +
+            QString::number(kvx::variationStore().BontSzelvszam));
+        sor(QStringLiteral("FOLDER ") +
+            QString::fromLatin1(QByteArray::fromStdString(kvx::folders().ProgramKonyvtar).toHex()));
         if (munka == QStringLiteral("ujrainditas"))
             QTimer::singleShot(0, f, [f] { f->MeretValtas(4); });
         if (munka == QStringLiteral("letoltes"))
@@ -113,7 +139,8 @@ int main(int argc, char** argv)
     figyelo.start(20);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { sor(QStringLiteral("KILEP ") + most()); });
 
-    const int kod = kvx::ProgramFuttatas(program, app.arguments().mid(1), b);
+    const QStringList args = konyvtar.isEmpty() ? kvx::ProgramArgumentumok(argc, argv) : app.arguments().mid(1);
+    const int kod = kvx::ProgramFuttatas(program, args, b);
     for (const kvx::teszt::LatottDoboz& d : valaszolo.Latott) {
         QString szoveg = d.Szoveg;
         szoveg.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));

@@ -464,6 +464,36 @@ TEST_F(SettingsIni, RejectedFileIsReplacedAndAnUnreadableOneKeptAsBak)
     }
 }
 
+// Folders are the user's: a folder by the backup's name is not emptied to
+// make room for the copy, and a folder by the INI's name is not moved or
+// removed.
+TEST_F(SettingsIni, FoldersByTheIniOrItsBackupsNameAreLeftAsTheyAre)
+{
+    const std::string bak = f.IniAllomany + ".bak";
+    fs::create_directories(bak + "/mentes");
+    ASSERT_TRUE(writeFileAtomic(bak + "/mentes/regi.ini", std::string_view("[Regi]\n")));
+    writeIni("[Kavarex]\nStart=3\n");
+    SerultIniEltavolitasa(f.IniAllomany, true);
+    std::vector<std::uint8_t> d;
+    ASSERT_TRUE(readWholeFile(bak + "/mentes/regi.ini", d));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "[Regi]\n");
+
+    fs::remove(f.IniAllomany);
+    fs::create_directories(f.IniAllomany + "/belso");
+    for (const bool olvashatatlan : {true, false}) {
+        SerultIniEltavolitasa(f.IniAllomany, olvashatatlan);
+        EXPECT_TRUE(fs::is_directory(f.IniAllomany + "/belso")) << olvashatatlan;
+    }
+    // An empty one too.
+    fs::remove(f.IniAllomany + "/belso");
+    SerultIniEltavolitasa(f.IniAllomany, false);
+    EXPECT_TRUE(fs::is_directory(f.IniAllomany));
+    // Read, it is refused like a file that cannot be read.
+    const IniEredmeny r = read();
+    EXPECT_FALSE(r.Rendben);
+    EXPECT_EQ(r.HibaUzenet, "Hiba történt a " + f.IniAllomany + " állományának betöltése során.");
+}
+
 TEST(Settings, ScreenBasedFontSizeAndVersion)
 {
     EXPECT_EQ(AlapBetuMeret(2560, 96), 14);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -93,6 +95,72 @@ TEST_F(AtomicWrite, FailedRenameKeepsTheOldEntryAndLeavesNoTemporaryFile)
     // A folder that does not exist: nothing is created.
     EXPECT_FALSE(writeFileAtomic(file("nincs/adat.ldb"), std::string_view("x")));
     EXPECT_EQ(nevek(), (std::vector<std::string>{"mappa"}));
+}
+
+// A name the file system takes is saved whatever its length: the temporary
+// file beside it gets a short name of its own where the target's name and
+// the temporary tail together would pass the 255-byte limit.
+TEST_F(AtomicWrite, NamesUpToTheFileSystemsLimitAreSavedAndReadBack)
+{
+    for (const std::size_t hossz : {200u, 230u, 250u, 255u}) {
+        const std::string nev = std::string(hossz - 4, 'a') + ".tip";
+        const std::string ut = file(nev.c_str());
+        const std::string adat = "szamsor " + std::to_string(hossz);
+        ASSERT_TRUE(writeFileAtomic(ut, std::string_view(adat))) << hossz << ": " << std::strerror(errno);
+        EXPECT_EQ(olvas(ut), adat);
+        // Written again over itself, and nothing else is left in the folder.
+        ASSERT_TRUE(writeFileAtomic(ut, std::string_view(adat + "!"))) << hossz;
+        EXPECT_EQ(olvas(ut), adat + "!");
+        EXPECT_EQ(nevek(), std::vector<std::string>{nev});
+        fs::remove(ut);
+    }
+}
+
+// A name past the limit is refused, and the reason is one the user can read.
+TEST_F(AtomicWrite, NamePastTheLimitFailsWithItsReason)
+{
+    const std::string ut = file((std::string(252, 'b') + ".tip").c_str());
+    errno = 0;
+    EXPECT_FALSE(writeFileAtomic(ut, std::string_view("x")));
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(MentesHibaOka(errno), "Az állomány neve túl hosszú.");
+    EXPECT_TRUE(nevek().empty());
+}
+
+// What is not a regular file is never read, opened, truncated or replaced:
+// a folder (whose end position on ext4 lies far out: reading it as a stream
+// asked for that much memory), a pipe (opening it waits for a writer) and a
+// device.
+TEST_F(AtomicWrite, WhatIsNotARegularFileIsRefusedAndLeftAsItIs)
+{
+    const std::string mappa = file("kavarex.ini");
+    fs::create_directories(mappa + "/belso");
+    const std::string cso = file("Online.odb");
+    ASSERT_EQ(::mkfifo(cso.c_str(), 0644), 0);
+    for (const std::string& ut : {mappa, cso, std::string("/dev/null"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(ut);
+        EXPECT_FALSE(RendesAllomany(ut));
+        std::vector<std::uint8_t> d{1, 2, 3};
+        EXPECT_FALSE(readWholeFile(ut, d));
+        EXPECT_EQ(d, (std::vector<std::uint8_t>{1, 2, 3}));
+        EXPECT_LT(RendesAllomanyMegnyitasa(ut), 0);
+        for (const char* mod : {"rb", "r+b", "w+b", "ab"})
+            EXPECT_EQ(RendesAllomanyFopen(ut, mod), nullptr) << mod;
+    }
+    EXPECT_FALSE(writeFileAtomic(cso, std::string_view("x")));
+    EXPECT_TRUE(fs::is_fifo(cso));
+    EXPECT_TRUE(fs::is_directory(mappa + "/belso"));
+    EXPECT_EQ(nevek(), (std::vector<std::string>{"Online.odb", "kavarex.ini"}));
+
+    // A regular file, and a link to one, are read as before.
+    const std::string rendes = file("rendes.tip");
+    ASSERT_TRUE(writeFileAtomic(rendes, std::string_view("abc")));
+    fs::create_symlink(rendes, file("link.tip"));
+    EXPECT_TRUE(RendesAllomany(file("link.tip")));
+    EXPECT_EQ(olvas(file("link.tip")), "abc");
+    std::FILE* f = RendesAllomanyFopen(rendes, "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/ui/ablak_elhelyezes.h"
+#include "platform/utvonal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,8 +143,8 @@ bool felul(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysO
 // The window is the auxiliary ticket of the list.
 bool sajatSzelvenye(const QWidget* szelveny, const QWidget* lista)
 {
-    const AblakFajta sz = AblakFajtaNevbol(szelveny->objectName().toStdString());
-    const AblakFajta l = AblakFajtaNevbol(lista->objectName().toStdString());
+    const AblakFajta sz = AblakFajtaNevbol(kvx::UtvonalBajtok(szelveny->objectName()));
+    const AblakFajta l = AblakFajtaNevbol(kvx::UtvonalBajtok(lista->objectName()));
     return (sz == AblakFajta::BontSzelveny && l == AblakFajta::BontLista) ||
            (sz == AblakFajta::HuzSzelveny && l == AblakFajta::HuzLista);
 }
@@ -998,7 +999,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const bool ujraMutatva = allapot(ablak).Rejtve;
     if (ablak->isVisible())
         allapot(ablak).Rejtve = false;
-    const AblakFajta fajta = AblakFajtaNevbol(ablak->objectName().toStdString());
+    const AblakFajta fajta = AblakFajtaNevbol(kvx::UtvonalBajtok(ablak->objectName()));
     ElhelyezesiKep k;
     k.Fo = Meretek();
     k.MunkaTerulet = teglalap(MunkaTerulet());
@@ -1055,7 +1056,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
             continue;
         if (const Allapot* a = talal(w); nyitasAlatt && a && a->Sorszam > sajatSorszam)
             continue;
-        NyitottAblak n{AblakFajtaNevbol(w->objectName().toStdString()), teglalap(KeretTeglalap(w))};
+        NyitottAblak n{AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())), teglalap(KeretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         n.Felul = felul(w);

@@ -1,4 +1,5 @@
 #include "app/ui/ablak_segedek.h"
+#include "platform/utvonal.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -74,10 +75,10 @@ void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret
     k.KepernyoSzelesseg = s->geometry().width();
     k.KepernyoMagassag = s->geometry().height();
     const QSize r = meret.value_or(KeretTeglalap(form).size());
-    const auto szoveg = formMeretFigyelmeztetes(form->windowTitle().toStdString(), r.width(),
+    const auto szoveg = formMeretFigyelmeztetes(kvx::UtvonalBajtok(form->windowTitle()), r.width(),
                                                 r.height(), meretezheto, k, foablakBetuMeret);
     if (!szoveg) return;
-    tippJelzo = FigyelmeztetoKerdes(QString::fromStdString(*szoveg)) ? 1 : 0;
+    tippJelzo = FigyelmeztetoKerdes(kvx::UtvonalQ(*szoveg)) ? 1 : 0;
 }
 
 int GetWindowState(const QWidget* ablak)

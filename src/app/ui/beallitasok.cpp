@@ -1,4 +1,5 @@
 #include "app/ui/beallitasok.h"
+#include "platform/utvonal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,7 @@ namespace {
 
 QString q(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 char tizedesJel()
@@ -321,7 +322,7 @@ void TBeallitasok::BeallitasokAlkalmazasa()
     s.PenznemIndex[j] = ComboBox1->currentIndex();
     // Only a typed change moves the price: the games that share it keep
     // their stored prices otherwise.
-    const double ar = ArErtek(SzelvArEdit->text().toStdString(), tizedesJel(), s.JegyAr[j]);
+    const double ar = ArErtek(kvx::UtvonalBajtok(SzelvArEdit->text()), tizedesJel(), s.JegyAr[j]);
     if (ar != s.JegyAr[j])
         JegyArBeallitas(s.JegyAr, p.Jatek.LottoIndex, ar);
     emit alkalmazva();
@@ -395,7 +396,7 @@ bool TBeallitasok::eventFilter(QObject* obj, QEvent* e)
         QString most = SzelvArEdit->text();
         if (SzelvArEdit->hasSelectedText())
             most.remove(SzelvArEdit->selectionStart(), SzelvArEdit->selectedText().size());
-        if (!ArBillentyuElfogadva(most.toStdString(), t[0].toLatin1(), tizedesJel()))
+        if (!ArBillentyuElfogadva(kvx::UtvonalBajtok(most), t[0].toLatin1(), tizedesJel()))
             return true;
     }
     return QDialog::eventFilter(obj, e);
@@ -404,7 +405,7 @@ bool TBeallitasok::eventFilter(QObject* obj, QEvent* e)
 void TBeallitasok::SzelvArEditChange()
 {
     // Six digits, or two decimals after the separator.
-    const std::string t = SzelvArEdit->text().toStdString();
+    const std::string t = kvx::UtvonalBajtok(SzelvArEdit->text());
     const std::size_t p = t.find(tizedesJel());
     SzelvArEdit->setMaxLength(p == std::string::npos ? 6 : static_cast<int>(p) + 3);
     const std::string igazitott = ArSzovegIgazitas(t, tizedesJel());
@@ -425,7 +426,7 @@ void TBeallitasok::SzelvArEditExit()
     Program& p = Program::aktualis();
     const auto j = static_cast<std::size_t>(std::clamp(p.Jatek.LottoIndex, 0, kJatekokSzama - 1));
     const double tarolt = p.Beallitasok.JegyAr[j];
-    const double ar = ArErtek(SzelvArEdit->text().toStdString(), tizedesJel(), tarolt);
+    const double ar = ArErtek(kvx::UtvonalBajtok(SzelvArEdit->text()), tizedesJel(), tarolt);
     if (ar == tarolt)
         ArSzovegKiiras(tarolt);
     BeallitasokAlkalmazasa();

@@ -1,4 +1,5 @@
 #include "app/ui/billentyuzet.h"
+#include "platform/utvonal.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -29,7 +30,7 @@ constexpr char kBillentyuCel[] = "kvxBillentyuCel";
 // they open, and a ticket a list shows beside itself never takes it.
 bool szelveny(const QWidget* w)
 {
-    switch (AblakFajtaNevbol(w->objectName().toStdString())) {
+    switch (AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName()))) {
     case AblakFajta::Foszelveny:
     case AblakFajta::BontSzelveny:
     case AblakFajta::BontEllSzelveny:

@@ -1,4 +1,5 @@
 #include "app/ui/internet_parancsok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -119,11 +122,13 @@ const ParancsId kInternetPontok[] = {
 // is missing.
 std::optional<double> napokAzIniig(const QString& ut)
 {
-    const QFileInfo ini(QString::fromStdString(folders().IniAllomany));
-    const QFileInfo f(ut);
-    if (!ini.exists() || !f.exists())
+    // By the paths' bytes: the program folder's name may be outside UTF-8.
+    std::error_code ec1, ec2;
+    const auto ini = std::filesystem::last_write_time(folders().IniAllomany, ec1);
+    const auto f = std::filesystem::last_write_time(kvx::UtvonalBajtok(ut), ec2);
+    if (ec1 || ec2)
         return std::nullopt;
-    return static_cast<double>(f.lastModified().msecsTo(ini.lastModified())) / 86400000.0;
+    return std::chrono::duration<double, std::ratio<86400>>(ini - f).count();
 }
 
 }  // namespace
@@ -189,11 +194,11 @@ void InternetParancsok::futas(bool fut)
 
 void InternetParancsok::OnlineEleresBetoltes()
 {
-    const QString ut = QString::fromStdString(folders().DatKonyvtar) + QStringLiteral("Online.odb");
+    const QString ut = kvx::UtvonalQ(folders().DatKonyvtar) + QStringLiteral("Online.odb");
     // A first start gets the table shipped beside the executable; one the
     // user already has (perhaps refreshed from the web) is never replaced.
-    AlapOnlineTelepites(folders().ProgramKonyvtar + "Alap/Online.odb", ut.toStdString());
-    if (QFile::exists(ut))
+    AlapOnlineTelepites(folders().ProgramKonyvtar + "Alap/Online.odb", kvx::UtvonalBajtok(ut));
+    if (kvx::UtvonalLetezik(ut))
         iv_.OnlineEleresBetoltes(ut);
 }
 
@@ -211,7 +216,7 @@ void InternetParancsok::MenuFrissites()
         const QString t = kesz ? tipp : QString::fromUtf8(kNemElerheto);
         kvx::ParancsTipp(a, t);
     };
-    const auto u = [](const std::string& s) { return QString::fromStdString(s); };
+    const auto u = [](const std::string& s) { return kvx::UtvonalQ(s); };
     const auto sajat = [](ParancsId nev) { return QString::fromUtf8(FomenuPontKeres(nev)->Tipp); };
     QAction* honlap = tar[ParancsId::Honlap1];
     honlap->setVisible(m.TarsasagLathato);
@@ -249,7 +254,7 @@ void InternetParancsok::WebCimekBeallitasa()
     };
     for (const auto& [nev, cim] : pontok)
         if (QAction* a = tar_->Keres(nev))
-            a->setProperty("WebCim", QString::fromStdString(*cim));
+            a->setProperty("WebCim", kvx::UtvonalQ(*cim));
 }
 
 void InternetParancsok::InditasiEllenorzes()
@@ -257,13 +262,13 @@ void InternetParancsok::InditasiEllenorzes()
     if (!qEnvironmentVariableIsEmpty("KAVAREX_NO_STARTUP_CHECKS") || mainState().MasikPeldanyFut)
         return;
     InternetVezerlo& iv = iv_;
-    const QString dat = QString::fromStdString(folders().DatKonyvtar);
+    const QString dat = kvx::UtvonalQ(folders().DatKonyvtar);
     const QString adatbazis =
         dat + QString::fromUtf8(AdatbazisAllomany[static_cast<std::size_t>(game().LottoIndex)]);
     InditasiAllapot a;
-    if (QFile::exists(adatbazis))
+    if (kvx::UtvonalLetezik(adatbazis))
         a.AdatbazisNapok = napokAzIniig(adatbazis);
-    a.OnlineOdbVan = QFile::exists(dat + QStringLiteral("Online.odb"));
+    a.OnlineOdbVan = kvx::UtvonalLetezik(dat + QStringLiteral("Online.odb"));
     if (a.OnlineOdbVan)
         a.OnlineNapok = napokAzIniig(dat + QStringLiteral("Online.odb"));
     a.UjVerzioKereses = settings().UjVerzioKereses;
@@ -278,9 +283,9 @@ void InternetParancsok::InditasiEllenorzes()
     InditasiValaszok v;
     // The checks offer the maker's downloads: the maker's site is probed.
     v.InternetElerheto = [&iv] { return iv.ProbaAblakkal(iv.GyartoCim(QStringLiteral("/"))); };
-    v.Figyelmeztetes = [](const std::string& s) { FigyelmeztetoUzenet(QString::fromStdString(s)); };
-    v.Jovahagyas = [](const std::string& s) { return JovahagyasKerese(QString::fromStdString(s)); };
-    v.HibaKerdes = [](const std::string& s) { return HibaKerdes(QString::fromStdString(s)); };
+    v.Figyelmeztetes = [](const std::string& s) { FigyelmeztetoUzenet(kvx::UtvonalQ(s)); };
+    v.Jovahagyas = [](const std::string& s) { return JovahagyasKerese(kvx::UtvonalQ(s)); };
+    v.HibaKerdes = [](const std::string& s) { return HibaKerdes(kvx::UtvonalQ(s)); };
     const InditasiEredmeny e = kvx::InditasiEllenorzes(a, Program::aktualis().Gyarto.Honlap, v);
     iv.AdatbazisKora = e.AdatbazisKora;
     switch (e.Muvelet) {

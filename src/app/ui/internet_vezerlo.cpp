@@ -1,4 +1,5 @@
 #include "app/ui/internet_vezerlo.h"
+#include "platform/utvonal.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <memory>
 
@@ -40,8 +42,8 @@ const char* const kLehetsegesOkok =
     "csatlakozását\r\n  - nem elérhető a tárhely\r\n  - már/még nem létezik a keresett állomány";
 const char* const kFrissitesStatusz = "Internetes hivatkozások, online fogadások eléréseinek frissítése";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
+std::string s(const QString& q) { return kvx::UtvonalBajtok(q); }
 
 OnlineAllapot& online() { return Program::aktualis().Online; }
 
@@ -231,7 +233,7 @@ bool InternetVezerlo::GetInetFile(const QUrl& cim, const QString& cel, bool ninc
     if (!statuszSzoveg.isEmpty())
         statuszKi(statuszSzoveg);
     const platform::WebValasz v = platform::AllomanyLetoltes(
-        cim, cel, Korlatok, {}, &leallitas_, s(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        cim, cel, Korlatok, {}, &leallitas_, std::filesystem::path(ProgramAllomanyBajtok()).filename().string());
     if (v.ok())
         return true;
     // Stopped by the user: the target stays as it was, nothing to say.
@@ -253,7 +255,7 @@ bool InternetVezerlo::Kicsomagolas(const QString& archive, const QString& konyvt
     k.MaxTagok = std::min(static_cast<int>(nevek.size()), 16);
     k.MaxKibontott = 16ULL * 1024 * 1024;
     const platform::ZipEredmeny e = platform::Kicsomagolas(s(archive), s(konyvtar), k);
-    QFile::remove(archive);
+    kvx::AllomanyTorlese(archive);
     if (kibontott)
         *kibontott = e.Kibontott;
     return e.ok();
@@ -502,7 +504,7 @@ void InternetVezerlo::InternetMegszStart(InternetMuvelet muvelet)
     fut_ = false;
     emit futasValtozott(false);
     if ((kavarexAdatbazis && frissites &&
-         QFile::exists(q(p.Konyvtarak.DatKonyvtar) + QString::fromUtf8(AdatbazisAllomany[static_cast<std::size_t>(g)]))) ||
+         kvx::UtvonalLetezik(q(p.Konyvtarak.DatKonyvtar) + QString::fromUtf8(AdatbazisAllomany[static_cast<std::size_t>(g)]))) ||
         (muvelet == InternetMuvelet::NaprakeszAdatbazis && naprakesz))
         emit adatbazisFrissult();
 }
@@ -518,7 +520,7 @@ bool InternetVezerlo::Adatbzis_letoltes(bool osszes, int jatek)
         return false;
     std::vector<std::uint8_t> adat;
     const bool olvasva = readWholeFile(s(letoltott), adat);
-    QFile::remove(letoltott);
+    kvx::AllomanyTorlese(letoltott);
     if (!olvasva) {
         kvx::HibaUzenet(QString::fromUtf8("Sikertelen az állomány elérése: \r\n") + letoltott);
         return false;
@@ -596,12 +598,12 @@ bool InternetVezerlo::UjValtozat(bool interaktiv)
         return false;
     }
     const QString cacheOdb = q(f.CacheKonyvtar) + QStringLiteral("Online.odb");
-    QFile::remove(cacheOdb);
-    if (!Kicsomagolas(zip, q(f.CacheKonyvtar), {"Online.odb"}) || !QFile::exists(cacheOdb)) {
+    kvx::AllomanyTorlese(cacheOdb);
+    if (!Kicsomagolas(zip, q(f.CacheKonyvtar), {"Online.odb"}) || !kvx::UtvonalLetezik(cacheOdb)) {
         if (interaktiv)
             kvx::HibaUzenet(QString::fromUtf8("A rendszer nem tudja kicsomagolni a tömörített állományt.\r\n\r\n") +
                             cacheOdb);
-        QFile::remove(cacheOdb);
+        kvx::AllomanyTorlese(cacheOdb);
         o.EleresFrissitesKell = true;
         return false;
     }
@@ -609,11 +611,11 @@ bool InternetVezerlo::UjValtozat(bool interaktiv)
     if (!readWholeFile(s(cacheOdb), adat)) {
         if (interaktiv)
             AllomanyHibaUzenet(2, 1);
-        QFile::remove(cacheOdb);
+        kvx::AllomanyTorlese(cacheOdb);
         o.EleresFrissitesKell = true;
         return false;
     }
-    QFile::remove(cacheOdb);
+    kvx::AllomanyTorlese(cacheOdb);
     // Checked whole before it may replace the table in use; the good file
     // stays unless the new one is complete, newer and made for us.
     const LetoltottTablaEredmeny e = LetoltottTablaEllenorzes(adat, o.OnlineEleresek.Sorszam, VerzioSzam());
@@ -759,7 +761,7 @@ bool InternetVezerlo::NaprakeszAdatbazisletoltes()
         takaritas.push_back(cache + q(n));
     const auto vege = [&](bool siker) {
         for (const QString& n : takaritas)
-            QFile::remove(n);
+            kvx::AllomanyTorlese(n);
         return siker;
     };
     const auto kibontva = [&](const std::vector<std::string>& nevek) {
@@ -774,7 +776,7 @@ bool InternetVezerlo::NaprakeszAdatbazisletoltes()
         takaritas.push_back(archivum);
         if (!GetInetFile(QUrl(q(terv.Cim)), archivum, true, statuszSzoveg))
             return vege(false);
-        if (!QFile::exists(archivum)) {
+        if (!kvx::UtvonalLetezik(archivum)) {
             kvx::HibaUzenet(tomoritettHianyzik + archivum);
             return vege(false);
         }
@@ -806,7 +808,7 @@ bool InternetVezerlo::NaprakeszAdatbazisletoltes()
             kvx::HibaUzenet(kicsomagolasHiba + cel);
             return vege(false);
         }
-        if (!QFile::exists(cache + q(e.Tag))) {
+        if (!kvx::UtvonalLetezik(cache + q(e.Tag))) {
             kvx::HibaUzenet(allomanyHianyzik + q(e.Tag));
             return vege(false);
         }
@@ -815,7 +817,7 @@ bool InternetVezerlo::NaprakeszAdatbazisletoltes()
     if (!terv.SorszamElotag.empty())
         for (int n = terv.SorszamKezdet; n < 3000; ++n) {
             const QString nev = q(terv.SorszamElotag) + QString::number(n) + QStringLiteral(".txt");
-            if (QFile::exists(cache + nev)) {
+            if (kvx::UtvonalLetezik(cache + nev)) {
                 eredmenyNev = nev;
                 break;
             }
@@ -824,7 +826,7 @@ bool InternetVezerlo::NaprakeszAdatbazisletoltes()
     if (Leallitva())
         return vege(false);
     const QString eredmeny = cache + eredmenyNev;
-    if (eredmenyNev.isEmpty() || !QFile::exists(eredmeny)) {
+    if (eredmenyNev.isEmpty() || !kvx::UtvonalLetezik(eredmeny)) {
         kvx::HibaUzenet(allomanyHianyzik + eredmenyNev);
         return vege(false);
     }

@@ -1,4 +1,5 @@
 #include "app/ui/kavarex_application.h"
+#include "platform/utvonal.h"
 #include "app/ui/program.h"
 
 #include <QDateTime>
@@ -84,11 +85,11 @@ void KVXException(const QString& kuldoOsztaly, const QString& kuldoSzulo, std::e
                   loc.toString(most.time(), QLocale::LongFormat))
                      .toStdString();
     a.VerzioSzoveg = uzenetBeallitasok().VerzioSzoveg;
-    a.ClassName = kuldoOsztaly.toStdString();
-    a.ClassParent = kuldoSzulo.toStdString();
+    a.ClassName = kvx::UtvonalBajtok(kuldoOsztaly);
+    a.ClassParent = kvx::UtvonalBajtok(kuldoSzulo);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-        a.Ablakok.push_back({w->metaObject()->className(), w->windowTitle().toStdString(),
+        a.Ablakok.push_back({w->metaObject()->className(), kvx::UtvonalBajtok(w->windowTitle()),
                              w->isVisible()});
     }
     a.LottoIndex = game().LottoIndex;
@@ -103,7 +104,7 @@ void KVXException(const QString& kuldoOsztaly, const QString& kuldoSzulo, std::e
 
     // A log that cannot be written does not stop the question.
     const QString utvonal = g_hibaKezelo.ListKonyvtar + QString::fromLatin1(kHibaNaploNev);
-    hibaNaploIras(utvonal.toStdString(), hibaNaploSzoveg(a));
+    hibaNaploIras(kvx::UtvonalBajtok(utvonal), hibaNaploSzoveg(a));
 
     // An exception raised while the question of an earlier one is open is
     // only logged: the open question already decides about quitting.
@@ -113,8 +114,8 @@ void KVXException(const QString& kuldoOsztaly, const QString& kuldoSzulo, std::e
     if (const QPointer<TUzenetAblak> w = Program::aktualis().VarakozoAblak; w && w->isVisible())
         w->UzenetVege();
 
-    QString uzenet = QString::fromStdString(
-        kritikusHibaSzoveg(a.Uzenet, g_hibaKezelo.ListKonyvtar.toStdString(), gyartoCimek().Email));
+    QString uzenet = kvx::UtvonalQ(
+        kritikusHibaSzoveg(a.Uzenet, kvx::UtvonalBajtok(g_hibaKezelo.ListKonyvtar), gyartoCimek().Email));
     uzenet.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox mb(QMessageBox::Warning, QStringLiteral(" Figyelmeztetés"), uzenet);
     mb.setObjectName(QStringLiteral("KVXException"));
@@ -132,7 +133,7 @@ void KVXException(const QString& kuldoOsztaly, const QString& kuldoSzulo, std::e
     }
     // No: the error is shown the ordinary way and the program goes on.
     QMessageBox hibaDoboz(QMessageBox::Critical, QStringLiteral("Kavarex Personal"),
-                          QString::fromStdString(a.Uzenet));
+                          kvx::UtvonalQ(a.Uzenet));
     hibaDoboz.setObjectName(QStringLiteral("KVXExceptionShow"));
     hibaDoboz.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     hibaDoboz.exec();

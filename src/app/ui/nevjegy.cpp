@@ -1,4 +1,5 @@
 #include "app/ui/szinek.h"
+#include "platform/utvonal.h"
 #include "app/ui/nevjegy.h"
 #include "app/ui/program.h"
 
@@ -75,10 +76,10 @@ TNevjegy::TNevjegy(QWidget* parent, const QString& verzioSzoveg, const QString& 
     VariantLabel = new QLabel(QStringLiteral("Online: ") + onlineSorszam, this);
     KeszultCimke = new QLabel(QStringLiteral("Lottójátékosok számsor- és variációkészítő programja"), this);
     Label2 = new QLabel(QString(), this);
-    Label3 = new LinkCimke(QString::fromStdString(c.Honlap), InternetMuvelet::KavarexHonlap, this, katt);
+    Label3 = new LinkCimke(kvx::UtvonalQ(c.Honlap), InternetMuvelet::KavarexHonlap, this, katt);
     Label4 = new LinkCimke(QStringLiteral("Kavarex kalkulátor"), InternetMuvelet::Kalkulator, this, katt);
     Label6 = new LinkCimke(QStringLiteral("Kavarex szimulátor"), InternetMuvelet::Szimulator, this, katt);
-    MailCimke = new LinkCimke(QString::fromStdString(c.Email), InternetMuvelet::Level, this, katt);
+    MailCimke = new LinkCimke(kvx::UtvonalQ(c.Email), InternetMuvelet::Level, this, katt);
     OKButton = new QPushButton(QStringLiteral("Bezárás"), this);
     LicencButton = new QPushButton(QStringLiteral("Licenc"), this);
     TamogatasGomb = new QPushButton(QStringLiteral("Támogatás"), this);
@@ -214,7 +215,7 @@ void TNevjegy::TamogatasGombClick() { Tamogatas(); }
 void TNevjegy::Tamogatas()
 {
     TamogatasGombTag = 1;
-    if (!JovahagyasKerdes(QString::fromStdString(tamogatasKerdes(gyartoCimek())))) return;
+    if (!JovahagyasKerdes(kvx::UtvonalQ(tamogatasKerdes(gyartoCimek())))) return;
     if (internet_)
         emit internetKerve(InternetMuvelet::Level);
     else

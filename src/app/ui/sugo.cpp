@@ -10,6 +10,9 @@
 #include "app/ui/asztali_megnyitas.h"
 #include "app/ui/uzenetek.h"
 #include "platform/help.h"
+#include "platform/utvonal.h"
+
+#include <filesystem>
 
 namespace kvx {
 
@@ -38,8 +41,10 @@ bool Sugo::Megnyitas(int kontextus) const
         return false;
     // Without a viewer the command would do nothing visible: the user is
     // told where the page is, to open it by hand.
-    const QString ut = QFileInfo(Allomany).absoluteFilePath();
-    if (!QFileInfo::exists(Allomany)) {
+    std::error_code ec;
+    const std::string bajtok = std::filesystem::absolute(kvx::UtvonalBajtok(Allomany), ec).string();
+    const QString ut = kvx::Olvashato(bajtok);
+    if (!std::filesystem::exists(bajtok, ec)) {
         InformacioUzenet(QString::fromUtf8(kSugoOldalHianyzik) + ut);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "app/ui/sugo_parancsok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QFile>
@@ -6,9 +7,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 
 #include "app/folders.h"
+#include "common/binary_io.h"
 #include "app/maker_info.h"
 #include "app/shell_state.h"
 #include "app/ui/parancs_tar.h"
@@ -22,7 +25,7 @@ namespace {
 
 QString utf8(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 }  // namespace
@@ -55,14 +58,19 @@ void SugoParancsok::ParancsokBekotese(QWidget* foablak)
 
 void SugoParancsok::SugoEllenorzes(const QString& programAllomany)
 {
-    const std::string alap = QFileInfo(programAllomany).completeBaseName().toStdString();
+    // The program's name as its bytes: the help files are named after it.
+    std::string alap = std::filesystem::path(kvx::UtvonalBajtok(programAllomany)).filename().string();
+    if (const std::size_t pont = alap.rfind('.'); pont != std::string::npos && pont > 0)
+        alap.resize(pont);
     const std::string& program = folders().ProgramKonyvtar;
     // The help files of older versions go.
+    std::error_code ec;
     for (const char* kit : {".cnt", ".hlp", ".chm"})
-        QFile::remove(utf8(SugoAllomany(program, alap, kit)));
+        if (const std::string regi = SugoAllomany(program, alap, kit); RendesAllomany(regi))
+            std::filesystem::remove(regi, ec);
     const QString chm = utf8(SugoAllomany(program, alap));
     QAction* temak = Parancs(ParancsId::makrk1);
-    if (QFile::exists(chm)) {
+    if (RendesAllomany(kvx::UtvonalBajtok(chm))) {
         sugo_->Allomany = chm;
         return;
     }
@@ -90,5 +98,5 @@ void SugoParancsok::Miez1Click()
 
 void SugoParancsok::Fejleszts1Click()
 {
-    InformacioUzenet(QString::fromStdString(fejlesztesSzoveg(gyartoCimek())));
+    InformacioUzenet(kvx::UtvonalQ(fejlesztesSzoveg(gyartoCimek())));
 }

@@ -1,4 +1,5 @@
 #include "app/ui/szinek.h"
+#include "platform/utvonal.h"
 #include "app/ui/uzenetablak.h"
 
 #include <QApplication>
@@ -157,7 +158,7 @@ void TUzenetAblak::Timer4Timer()
         veletlenSzamsorHaladas(allapot_.UzenetAblakFeladat.load(), h.Kezdet.load(),
                                h.Aktualis.load(), h.Utolso.load(), allapot_.TobbSorsolas);
     if (e.Szoveg) {
-        Label1->setText(QString::fromStdString(*e.Szoveg));
+        Label1->setText(kvx::UtvonalQ(*e.Szoveg));
         Label1->repaint();
     }
     if (e.Szazalek) platform::SetTaskbarProgressValue(100, static_cast<std::uint64_t>(*e.Szazalek));

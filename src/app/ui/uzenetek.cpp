@@ -1,4 +1,5 @@
 #include "app/ui/uzenetek.h"
+#include "platform/utvonal.h"
 
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/program.h"
@@ -31,13 +32,14 @@ namespace {
 
 UzenetekAllapot g_uzenetekAllapot;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) { return kvx::UtvonalQ(s); }
 
-// Line breaks of the texts are "\r\n"; the labels want "\n".
+// Line breaks of the texts are "\r\n"; the labels want "\n". A path's
+// bytes outside UTF-8 show as the characters they most likely are.
 QString megjelenitheto(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
+    return kvx::Olvashato(s);
 }
 
 bool guiSzalon()
@@ -201,7 +203,7 @@ int sajatDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg, dou
     cimke->setObjectName(QStringLiteral("Message"));
     cimke->setTextFormat(Qt::PlainText);
     cimke->setWordWrap(true);
-    const QString megj = megjelenitheto(qs(sajatDobozSzoveg(szoveg.toStdString())));
+    const QString megj = megjelenitheto(qs(sajatDobozSzoveg(kvx::UtvonalBajtok(szoveg))));
     cimke->setText(megj);
 
     const int gombSzel = px(75);
@@ -457,7 +459,7 @@ bool HasznosInformacio(const QString& szoveg)
                    const UzenetBeallitasok& b = uzenetBeallitasok();
                    if (!b.Inform) return mrYes;
                    const std::string t =
-                       hasznosInformacioSzoveg(szoveg.toStdString(), b.MeretIndex < 1);
+                       hasznosInformacioSzoveg(kvx::UtvonalBajtok(szoveg), b.MeretIndex < 1);
                    return dobozGuiSzalon(UzenetRutin::HasznosInformacio, qs(t));
                },
                mrNo) == mrYes;
@@ -465,7 +467,7 @@ bool HasznosInformacio(const QString& szoveg)
 
 void ErvenytelenAllomanyUzenet(const QString& allomany, const QString& szoveg, bool altalanos)
 {
-    HibaUzenet(qs(ervenytelenAllomanySzoveg(allomany.toStdString(), szoveg.toStdString(), altalanos)));
+    HibaUzenet(qs(ervenytelenAllomanySzoveg(kvx::UtvonalBajtok(allomany), kvx::UtvonalBajtok(szoveg), altalanos)));
 }
 
 void NincsSzabadHelyUzenet() { HibaUzenet(QString::fromUtf8(kNincsSzabadHely)); }
@@ -508,12 +510,12 @@ bool BefejezetlenVariacioUzenet(bool& befejezetlenVariacio, const BontasAllapotJ
 void UjabbVerzioAllomanyUzenet(const QString& allomanyVerzio)
 {
     FigyelmeztetoUzenet(qs(
-        ujabbVerzioAllomanySzoveg(uzenetBeallitasok().VerzioSzoveg, allomanyVerzio.toStdString())));
+        ujabbVerzioAllomanySzoveg(uzenetBeallitasok().VerzioSzoveg, kvx::UtvonalBajtok(allomanyVerzio))));
 }
 
 void MasikJatekAllomanyUzenet(const QString& allomany, bool hiba, int lottoIndex)
 {
-    const QString t = qs(masikJatekAllomanySzoveg(allomany.toStdString(), hiba, lottoIndex));
+    const QString t = qs(masikJatekAllomanySzoveg(kvx::UtvonalBajtok(allomany), hiba, lottoIndex));
     if (hiba)
         HibaUzenet(t);
     else

@@ -1,4 +1,5 @@
 #include "app/ui/variacio_statusz.h"
+#include "platform/utvonal.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ void VariacioStatusz::Kiiras(const VariacioAllapot& v, bool befejezett, bool all
 {
     allapot_ = v;
     if (const std::optional<std::string> s = VariacioStatuszSzoveg(v, befejezett, allapotSzoveg))
-        szoveg_ = QString::fromStdString(*s);
+        szoveg_ = kvx::UtvonalQ(*s);
     emit kiirva();
 }
 

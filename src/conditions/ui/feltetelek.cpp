@@ -1,4 +1,5 @@
 #include "conditions/ui/feltetelek.h"
+#include "platform/utvonal.h"
 #include "app/ui/program.h"
 
 #include <QAbstractScrollArea>
@@ -48,7 +49,7 @@ constexpr const char* kNemNovekvoTipp =
     " Nem növekvő a variációra kijelölt számok sorrendje. \r\n Indexek számkészlete: kijelölt számok sorrendje "
     "szerint. ";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
 // Hints keep the program's "\r\n" line breaks; a tooltip breaks on "\n".
 QString tipp(const std::string& s) { return q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -808,7 +809,7 @@ void TFeltetelek::FeltetelekTorlese()
     const std::string elotag = Allapot.Beallitasok ? BackFigyelmeztetesSzoveg(Allapot.Beallitasok->BiztonsagiMentes)
                                                    : std::string();
     const auto kerdes = [this, &elotag](const char* szoveg) {
-        const QString q = QString::fromStdString(elotag + szoveg);
+        const QString q = kvx::UtvonalQ(elotag + szoveg);
         return Kerdes ? Kerdes(q) : JovahagyasKerese(q);
     };
     // The lines were made for the conditions and go with them (in extension
@@ -905,8 +906,8 @@ OpcioDobozok TFeltetelek::opcioDobozok() const
     d.TulirasBontBox = TulirasBontBox->isChecked();
     d.TulirasUD = TulirasEdit->value();
     d.TulirasTetelesBox = TulirasTetelesBox->isChecked();
-    d.TulirasTetelesEdit = TulirasTetelesEdit->text().toStdString();
-    d.TulirasTetelesMaxEdit = TulirasTetelesMaxEdit->text().toStdString();
+    d.TulirasTetelesEdit = kvx::UtvonalBajtok(TulirasTetelesEdit->text());
+    d.TulirasTetelesMaxEdit = kvx::UtvonalBajtok(TulirasTetelesMaxEdit->text());
     d.TulirasSorozatBox = TulirasSorozatBox->isChecked();
     d.GyakorisagiEloszlasBox = GyakorisagiEloszlasBox->isChecked();
     d.OptimalizaltBox = OptimalizaltBox->isChecked();
@@ -938,8 +939,8 @@ void TFeltetelek::opcioMegjelenites(const OpcioEredmeny& r)
     const int limit = static_cast<int>(r.TetelesLimit);
     TulirasTetelesEdit->setRange(0, limit);
     TulirasTetelesMaxEdit->setRange(0, limit);
-    TulirasTetelesEdit->setValue(QString::fromStdString(d.TulirasTetelesEdit).toInt());
-    TulirasTetelesMaxEdit->setValue(QString::fromStdString(d.TulirasTetelesMaxEdit).toInt());
+    TulirasTetelesEdit->setValue(kvx::UtvonalQ(d.TulirasTetelesEdit).toInt());
+    TulirasTetelesMaxEdit->setValue(kvx::UtvonalQ(d.TulirasTetelesMaxEdit).toInt());
     TulirasTetelesEdit->setEnabled(r.TetelesEditsEnabled);
     TulirasTetelesMaxEdit->setEnabled(r.TetelesEditsEnabled);
     TulirasSorozatBox->setChecked(d.TulirasSorozatBox);

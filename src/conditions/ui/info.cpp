@@ -1,4 +1,5 @@
 #include "conditions/ui/info.h"
+#include "platform/utvonal.h"
 
 #include <algorithm>
 
@@ -190,7 +191,7 @@ void TInfo::Listazas()
             c.setBlockFormat(bekezdes);
         else
             c.insertBlock(bekezdes);
-        c.insertText(QString::fromStdString(uj[i].Szoveg), uj[i].Felkover ? felkover : normal);
+        c.insertText(kvx::UtvonalQ(uj[i].Szoveg), uj[i].Felkover ? felkover : normal);
     }
     sorok_ = std::move(uj);
     DiagramAllapot();

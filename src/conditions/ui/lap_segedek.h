@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the condition tabs' widget code.
 #include <QAbstractSpinBox>
+#include "platform/utvonal.h"
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -21,7 +22,7 @@ namespace kvx::lap {
 
 inline QString q(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 // Hints keep the program's "\r\n" line breaks; a tooltip breaks on "\n".
 inline QString tipp(const std::string& s)

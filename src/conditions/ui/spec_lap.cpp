@@ -1,4 +1,5 @@
 #include "conditions/ui/spec_lap.h"
+#include "platform/utvonal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,7 @@ QLabel* felcim(const char* s, QWidget* p)
 // normalisation to fill in.
 std::int32_t szam(const QLineEdit* e)
 {
-    const std::optional<std::int64_t> v = SorszamErtek(e->text().toStdString());
+    const std::optional<std::int64_t> v = SorszamErtek(kvx::UtvonalBajtok(e->text()));
     return v ? static_cast<std::int32_t>(std::min<std::int64_t>(*v, std::numeric_limits<std::int32_t>::max())) : 0;
 }
 

@@ -1,4 +1,5 @@
 #include "draws/ui/adatbazis_parancsok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QDate>
@@ -43,12 +44,12 @@ namespace {
 
 QString q(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 std::string s(const QString& t)
 {
-    return t.toStdString();
+    return kvx::UtvonalBajtok(t);
 }
 
 bool letezik(const std::string& utvonal)
@@ -151,7 +152,7 @@ QString AdatbazisParancsok::PrivatDialogus(bool mentes)
     if (mentes && settings().AutomatikusNev)
         d.selectFile(q(PrivatMentesAutomatikusNev(draws().HuzasokSzama)));
     const bool ok = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
-    const QString nev = ok ? d.selectedFiles().first() : QString();
+    const QString nev = ok ? kvx::UtvonalQ(kvx::DialogusUtvonal(d.selectedFiles().first())) : QString();
     // A cancel sends the next dialog back to the game's folder.
     UtolsoKonyvtarFrissites(f, fajta, jatek, ok, s(nev));
     return nev;

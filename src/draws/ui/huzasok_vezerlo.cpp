@@ -1,4 +1,5 @@
 #include "draws/ui/huzasok_vezerlo.h"
+#include "platform/utvonal.h"
 
 #include "app/ui/program.h"
 #include "app/messages.h"
@@ -72,7 +73,7 @@ void HuzasokVezerlo::HuzTorlesEng()
     felirat.append(JatekNev[static_cast<std::size_t>(jatek_.LottoIndex)]).append(" ");
     const std::string privat = p_.Adatbazis.PrivatAdatbazis ? utvonal_ : std::string();
     const std::string k = kvx::HuzTorlesEngKerdes(p_.HuzLista, p_.Huzasok.AdatbazisBetoltve, felirat, privat);
-    if (!k.empty() && FigyelmeztetoKerdes(QString::fromStdString(k)))
+    if (!k.empty() && FigyelmeztetoKerdes(kvx::UtvonalQ(k)))
         AdatbazisMentese();
 }
 
@@ -192,7 +193,7 @@ HuzBeKattintas HuzasokVezerlo::HuzBeSzamBevitel(int n, int mod, bool tippek)
         p_.Fo.BillentyuMod = 0;
         break;
     case PluszSzamTippFajta::Tortenet:
-        naplo[kTippPluszSzamTortenet] = HasznosInformacio(QString::fromStdString(tortenet)) ? 1 : 0;
+        naplo[kTippPluszSzamTortenet] = HasznosInformacio(kvx::UtvonalQ(tortenet)) ? 1 : 0;
         break;
     case PluszSzamTippFajta::Nincs:
         break;

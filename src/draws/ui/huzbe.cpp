@@ -1,4 +1,5 @@
 #include "draws/ui/huzbe.h"
+#include "platform/utvonal.h"
 #include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
@@ -327,7 +328,7 @@ void THuzBe::VagolapKitoltes()
     const std::string eleje = kSorok[mod == MuveletBovites ? 0 : mod == MuveletModositas ? 1 : 2];
     const std::string szoveg = eleje +
                                " a vágólapra másolt adatokból\r\n\r\nSikertelen beolvasása esetén, a" +
-                               windowTitle().toStdString() +
+                               kvx::UtvonalBajtok(windowTitle()) +
                                " ablak súgóbuboréka jeleníti meg a vágólapra másolt szöveges tartalmat.\r\n\r\nAz "
                                "aktuális húzás sorszámát, az év és játékhét adatait automatikusan generálja a "
                                "program.\r\nCsak a húzás nyerőszámait kell kijelölni és vágólapra másolni.";
@@ -359,7 +360,7 @@ void THuzBe::VagolapKitoltes()
 void THuzBe::VagolapVege()
 {
     VagolapState& v = vagolap();
-    setToolTip(QString::fromStdString(VagolapMaradekTipp(v.VagolapSzoveg)));
+    setToolTip(kvx::UtvonalQ(VagolapMaradekTipp(v.VagolapSzoveg)));
     v.VagolapSzoveg.clear();
     v.VagolapVan = false;
 }

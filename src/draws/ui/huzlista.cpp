@@ -1,4 +1,5 @@
 #include "draws/ui/huzlista.h"
+#include "platform/utvonal.h"
 #include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
@@ -49,7 +50,7 @@ namespace {
 
 // Rows the window is sized for; a shorter list is shown whole.
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) { return kvx::UtvonalQ(s); }
 
 // The pictures of the toolbar buttons, drawn on a 32 x 32 grid in the text
 // colour; Qt derives the greyed picture of a disabled button itself.
@@ -533,7 +534,7 @@ void THuzLista::Start()
         return;
     // The caption names the kind of database loaded, as the questions about
     // its unsaved edits quote it.
-    setWindowTitle(QStringLiteral(" %1 ").arg(QString::fromStdString(adatbazisFajta().AdatbazisFelirat)));
+    setWindowTitle(QStringLiteral(" %1 ").arg(kvx::UtvonalQ(adatbazisFajta().AdatbazisFelirat)));
     // The grid's rebuild moves its cursor: the selected draw is kept here.
     const int kivalasztott = huzLista().KivRekord;
     Ujratoltes();
@@ -755,7 +756,7 @@ void THuzLista::ToolButton1Click()
     HuzSzamaKornyezet k;
     k.N = draws().HuzasokSzama;
     k.EzresElvalaszto = QLocale().groupSeparator().toStdString();
-    k.ListaFelirat = windowTitle().toStdString();
+    k.ListaFelirat = kvx::UtvonalBajtok(windowTitle());
     emit tartomanyBeallitas(k);
 }
 
@@ -783,7 +784,7 @@ bool THuzLista::BBMElokesztes()
     v.VagolapSorrend = false;
     if (!v.VagolapVan)
         return true;
-    const std::string t = szoveg.toStdString();
+    const std::string t = kvx::UtvonalBajtok(szoveg);
     const std::string hiba = VagolapMeretHiba(g, t.size());
     if (!hiba.empty()) {
         FigyelmeztetoUzenet(qs(hiba));

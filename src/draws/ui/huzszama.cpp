@@ -1,4 +1,5 @@
 #include "draws/ui/huzszama.h"
+#include "platform/utvonal.h"
 #include "app/ui/program.h"
 
 #include "app/ui/billentyuzet.h"
@@ -29,7 +30,7 @@ namespace {
 
 QString utf8(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 // Message texts use CRLF line breaks; a Qt label wants plain line feeds.
@@ -226,8 +227,8 @@ void THuzSzama::MindenHuzas(int mode)
 
 void THuzSzama::Olvas()
 {
-    mezok_.Elso = MezoErtek(ElsoHuzBe->text().toStdString());
-    mezok_.Utolso = MezoErtek(UtolsoHuzBe->text().toStdString());
+    mezok_.Elso = MezoErtek(kvx::UtvonalBajtok(ElsoHuzBe->text()));
+    mezok_.Utolso = MezoErtek(kvx::UtvonalBajtok(UtolsoHuzBe->text()));
     mezok_.MindHuz = MindHuzBox->isChecked();
 }
 

@@ -1,4 +1,5 @@
 #include "draws/ui/internet_huzasok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QUrl>
@@ -21,13 +22,13 @@ using namespace kvx;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
 
 LetoltottAdatbazisDontes letoltottAdatbazis(std::span<const std::uint8_t> adat, int jatek, const QString& aktualis,
                                             const QUrl& forras)
 {
     const LetoltottAdatbazisEredmeny e =
-        LetoltottAdatbazisEllenorzes(adat, JatekParameterei(jatek), aktualis.toStdString());
+        LetoltottAdatbazisEllenorzes(adat, JatekParameterei(jatek), kvx::UtvonalBajtok(aktualis));
     switch (e.Allapot) {
     case LetoltottAdatbazis::Csere:
         return LetoltottAdatbazisDontes::Csere;
@@ -61,7 +62,7 @@ bool naprakeszFrissites(const NaprakeszAllomany& a)
     if (std::filesystem::exists(adatbazis))
         HuzasokBe(tabla, jatek, adatbazis, BetoltesBeallitasok{true, {}});
     std::vector<std::string> sorok;
-    if (!AllomanySorai(a.Utvonal.toStdString(), sorok)) {
+    if (!AllomanySorai(kvx::UtvonalBajtok(a.Utvonal), sorok)) {
         kvx::HibaUzenet(a.Hianyzik + a.Nev);
         return false;
     }
@@ -69,7 +70,7 @@ bool naprakeszFrissites(const NaprakeszAllomany& a)
     k.Tabla = &tabla;
     k.Jatek = &jatek;
     k.AdatbazisUtvonal = ideiglenes;
-    k.FajlNev = a.Nev.toStdString();
+    k.FajlNev = kvx::UtvonalBajtok(a.Nev);
     k.Ma = Datum{a.Ev, a.Ho, a.Nap};
     k.AdatbazisTipus = true;
     k.Kerdes = [](const std::string& kerdes) { return FigyelmeztetoKerdes(q(kerdes)); };

@@ -1,4 +1,5 @@
 #include "draws/ui/keres_panel.h"
+#include "platform/utvonal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +65,7 @@ void TKeresPanel::Feltoltes(const GameParams& g, const TTombInt1D& tabla)
     const QSignalBlocker b(KeresBox);
     KeresBox->clear();
     for (const KeresElem& e : elemek_)
-        KeresBox->addItem(QString::fromStdString(e.Szoveg));
+        KeresBox->addItem(kvx::UtvonalQ(e.Szoveg));
     kivalasztas(elemek_.size() >= 2 ? 1 : 0);
 }
 
@@ -91,11 +92,11 @@ void TKeresPanel::kivalasztas(int index)
 void TKeresPanel::TovabbAllapot(bool engedelyezett, bool hang)
 {
     const KeresTippek t =
-        KeresGombTippek(true, engedelyezett, Minden(), KeresBox->currentText().toStdString());
+        KeresGombTippek(true, engedelyezett, Minden(), kvx::UtvonalBajtok(KeresBox->currentText()));
     TovabbKeresGomb->setEnabled(engedelyezett);
     UtolsoraKeresGomb->setEnabled(engedelyezett);
-    TovabbKeresGomb->setToolTip(QString::fromStdString(t.Lepes));
-    UtolsoraKeresGomb->setToolTip(QString::fromStdString(t.Vege));
+    TovabbKeresGomb->setToolTip(kvx::UtvonalQ(t.Lepes));
+    UtolsoraKeresGomb->setToolTip(kvx::UtvonalQ(t.Vege));
     if (!engedelyezett && hang && settings().Hangjelzes)
         QApplication::beep();
 }
@@ -103,11 +104,11 @@ void TKeresPanel::TovabbAllapot(bool engedelyezett, bool hang)
 void TKeresPanel::VisszaAllapot(bool engedelyezett, bool hang)
 {
     const KeresTippek t =
-        KeresGombTippek(false, engedelyezett, Minden(), KeresBox->currentText().toStdString());
+        KeresGombTippek(false, engedelyezett, Minden(), kvx::UtvonalBajtok(KeresBox->currentText()));
     VisszaKeresGomb->setEnabled(engedelyezett);
     ElsoreKeresGomb->setEnabled(engedelyezett);
-    VisszaKeresGomb->setToolTip(QString::fromStdString(t.Lepes));
-    ElsoreKeresGomb->setToolTip(QString::fromStdString(t.Vege));
+    VisszaKeresGomb->setToolTip(kvx::UtvonalQ(t.Lepes));
+    ElsoreKeresGomb->setToolTip(kvx::UtvonalQ(t.Vege));
     if (!engedelyezett && hang && settings().Hangjelzes)
         QApplication::beep();
 }

@@ -4,6 +4,7 @@
 // windows that print (the wait window, the information window, the coupon
 // options).
 #include "printing/ui/nyomtatas_vezerlo.h"
+#include "platform/utvonal.h"
 #include "variation/ui/variacio_parancsok.h"
 
 #include <QAction>
@@ -107,9 +108,9 @@ void VariacioListaParancsok(const std::vector<kvx::ParancsAllapot>& tabla)
         QAction* a = t->Keres(id);
         if (!p || !a)
             continue;
-        kvx::ParancsBeallitas(a, p->Engedelyezett, QString::fromStdString(p->Tipp));
+        kvx::ParancsBeallitas(a, p->Engedelyezett, kvx::UtvonalQ(p->Tipp));
         if (!p->Felirat.empty())
-            a->setText(QString::fromStdString(p->Felirat));
+            a->setText(kvx::UtvonalQ(p->Felirat));
     }
 }
 

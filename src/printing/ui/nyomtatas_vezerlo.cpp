@@ -1,4 +1,5 @@
 #include "printing/ui/nyomtatas_vezerlo.h"
+#include "platform/utvonal.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -49,7 +50,7 @@ namespace {
 
 QString q(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 // One page of the buffer on the printer's page: Courier New 8 pt inside the
@@ -104,7 +105,7 @@ public:
         if (festo_.isActive())
             festo_.end();
         if (!ideiglenes_.isEmpty())
-            QFile::remove(ideiglenes_);
+            kvx::AllomanyTorlese(ideiglenes_);
     }
 
     // Without a printer: asks for the file, named after the first job.
@@ -118,7 +119,7 @@ public:
         if (allomany_.isEmpty())
             return false;
         std::string uzenet;
-        if (!AllomanyHozzaferheto(allomany_.toStdString(), uzenet)) {
+        if (!AllomanyHozzaferheto(kvx::UtvonalBajtok(allomany_), uzenet)) {
             HibaUzenet(q(uzenet));
             return false;
         }
@@ -173,7 +174,7 @@ public:
         const bool lezarva = festo_.isActive() && festo_.end();
         std::error_code ec;
         if (rendben && lezarva)
-            std::filesystem::rename(ideiglenes_.toStdString(), allomany_.toStdString(), ec);
+            std::filesystem::rename(kvx::UtvonalBajtok(ideiglenes_), kvx::UtvonalBajtok(allomany_), ec);
         hiba = rendben && (!lezarva || ec);
         if (!rendben || hiba)
             return {};
@@ -312,7 +313,7 @@ QPageSetupDialog* NyomtatasVezerlo::PrSetupCreate()
 QString NyomtatasVezerlo::PdfAllomanyKerdes(const QString& nev)
 {
     const QString javaslat =
-        q((std::filesystem::path(folders().ListKonyvtar) / (nev.toStdString() + ".pdf")).string());
+        q((std::filesystem::path(folders().ListKonyvtar) / (kvx::UtvonalBajtok(nev) + ".pdf")).string());
     QFileDialog d(foablak_, QStringLiteral("Nyomtatás PDF állományba"), q(folders().ListKonyvtar),
                   QStringLiteral("PDF (*.pdf)"));
     d.setObjectName(QStringLiteral("PdfDialog"));
@@ -323,13 +324,15 @@ QString NyomtatasVezerlo::PdfAllomanyKerdes(const QString& nev)
     d.selectFile(javaslat);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return d.selectedFiles().front();
+    return kvx::UtvonalQ(kvx::DialogusUtvonal(d.selectedFiles().front()));
 }
 
 void NyomtatasVezerlo::AllomanyMegnyitasa(const QString& allomany, bool helyeMindig)
 {
-    const QString ut = QFileInfo(allomany).absoluteFilePath();
-    MegnyitasUzenettel(this, QUrl::fromLocalFile(ut), QString::fromUtf8(kNincsMegnyitoProgram) + ut,
+    const QUrl cim = kvx::HelyiUrl(allomany);
+    std::error_code ec;
+    const QString ut = kvx::Olvashato(std::filesystem::absolute(kvx::UtvonalBajtok(allomany), ec).string());
+    MegnyitasUzenettel(this, cim, QString::fromUtf8(kNincsMegnyitoProgram) + ut,
                        helyeMindig ? QString::fromUtf8(kAllomanyElkeszult) + ut : QString());
 }
 

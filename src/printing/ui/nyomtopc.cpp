@@ -1,4 +1,5 @@
 #include "printing/ui/nyomtopc.h"
+#include "platform/utvonal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ const char* const kTobbMint30 =
 
 QString mm(double v)
 {
-    return QString::fromStdString(ArSzoveg(std::round(v * 10.0) / 10.0, formatSettings().decimalSeparator));
+    return kvx::UtvonalQ(ArSzoveg(std::round(v * 10.0) / 10.0, formatSettings().decimalSeparator));
 }
 
 QSlider* csuszka(const char* nev, int tag, const char* tipp, QWidget* szulo)

@@ -1,4 +1,5 @@
 #include "statistics/ui/diagram_festes.h"
+#include "platform/utvonal.h"
 
 #include <QFontMetrics>
 #include <QPalette>
@@ -118,7 +119,7 @@ void DiagramFestes(QPainter& p, QSize meret, const DiagramModell& m, const Diagr
         p.drawText(QPoint(ex, ey + fm.ascent()), elotag + ertek);
         // The key under the bar; extra-pool numbers renumbered in their own colour.
         const OszlopCimke c = m.Cimke(i);
-        const QString cimke = QString::fromStdString(c.Szoveg);
+        const QString cimke = kvx::UtvonalQ(c.Szoveg);
         p.setPen(OlvashatoSzin(c.Plusz ? kPluszCimkeSzin : kCimkeSzin, kCimkeHatter));
         const int ky = o.Alj + (a.MeretIndex >= 2 ? a.SorMagassag / 3 : a.SorMagassag / 4);
         p.drawText(QPoint(o.X0 + (o.X1 - o.X0 - fm.horizontalAdvance(cimke)) / 2, ky + fm.ascent()), cimke);

@@ -1,4 +1,5 @@
 #include "statistics/ui/statisztika.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ using namespace kvx;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
 
 const char* const kTipp10 =
     "A statisztikai adatok gyűjtése a háttérben történik.\r\nLeállíthatja a folyamatot, ha a Kilépés menüpontra "
@@ -1321,7 +1322,7 @@ DiagramTippBemenet TStatisztika::diagramTippBemenet(int i) const
         const int ci = SzomszedosSzamokCB->currentIndex();
         b.Lanc = ci > 0 && ci <= static_cast<int>(szomszedHossz_.size()) ? szomszedHossz_[static_cast<std::size_t>(ci - 1)]
                                                                           : 0;
-        b.LancSzoveg = SzomszedosSzamokCB->currentText().toStdString();
+        b.LancSzoveg = kvx::UtvonalBajtok(SzomszedosSzamokCB->currentText());
         // Pairs with the lower and the upper neighbour, from the full table.
         for (const TTombInt1D& rr : gyorsitotar)
             if (rr.size() > 3 && rr[0] == b.Kulcs) {

@@ -1,4 +1,5 @@
 #include "tickets/ui/bontszelveny.h"
+#include "platform/utvonal.h"
 
 using namespace kvx;
 
@@ -36,7 +37,7 @@ void TBontSzelveny::Kijelzes(const std::vector<SegedJeloles>& jelolesek, const s
 {
     jelolesek_ = jelolesek;
     Szinezes();
-    setWindowTitle(QString::fromStdString(felirat));
+    setWindowTitle(kvx::UtvonalQ(felirat));
     if (InfoCimke)
         InfoCimke->setText(InfoSzoveg(szoveg));
     if (InfoCimke2)

@@ -1,4 +1,5 @@
 #include "tickets/ui/foszelveny.h"
+#include "platform/utvonal.h"
 #include "app/ui/program.h"
 
 #include <QFontMetrics>
@@ -95,7 +96,7 @@ bool TFoszelveny::ParancsokFrissitese()
     // The clearing commands follow the lists through the main window
     // (KijelolesMenuFrissites); the ticket gives the full-variation figure.
     const FoszelvenyParancsok p = FoszelvenyFrissites(szamListak(), game());
-    vezerlo_.TeljesVariacioSzoveg(QString::fromStdString(p.TeljesVariacio));
+    vezerlo_.TeljesVariacioSzoveg(kvx::UtvonalQ(p.TeljesVariacio));
     return true;
 }
 
@@ -128,12 +129,12 @@ void TFoszelveny::InfoKijelzes()
 void TFoszelveny::StatisztikaKijelzes()
 {
     const SzamStatisztikaState& st = szamStatisztika();
-    setWindowTitle(QString::fromStdString(NezetFelirat(st.NezetMod)));
+    setWindowTitle(kvx::UtvonalQ(NezetFelirat(st.NezetMod)));
     for (TSzamPanel* p : SzamPanelek) {
         if (st.NezetMod == NezetNormal)
-            p->setText(QString::fromStdString(SzamFelirat(game(), p->Tag - 1)));
+            p->setText(kvx::UtvonalQ(SzamFelirat(game(), p->Tag - 1)));
         else
-            p->setText(QString::fromStdString(StatisztikaPanelSzoveg(st, szamListak(), p->Tag)));
+            p->setText(kvx::UtvonalQ(StatisztikaPanelSzoveg(st, szamListak(), p->Tag)));
     }
     InfoKijelzes();
 }
@@ -168,9 +169,9 @@ void TFoszelveny::JelolesUtan(const JelolesEredmeny& r)
     if (r.ModVisszaallitas)
         mainState().BillentyuMod = 0;
     if (!r.Informacio.empty())
-        SzelvenyUzenet(this, QString::fromStdString(r.Informacio), SzelvenyUzenetFajta::Informacio);
+        SzelvenyUzenet(this, kvx::UtvonalQ(r.Informacio), SzelvenyUzenetFajta::Informacio);
     for (const std::string& f : r.Figyelmeztetesek)
-        SzelvenyUzenet(this, QString::fromStdString(f), SzelvenyUzenetFajta::Figyelmeztetes);
+        SzelvenyUzenet(this, kvx::UtvonalQ(f), SzelvenyUzenetFajta::Figyelmeztetes);
     Frissites();
     if (r.BovitesVisszaallt)
         vezerlo_.BovitesVisszaallt();
@@ -180,9 +181,9 @@ void TFoszelveny::TobbJelolesUtan(const TobbJelolesEredmeny& r)
 {
     for (const JelolesEredmeny& j : r.Jelolesek) {
         if (!j.Informacio.empty())
-            SzelvenyUzenet(this, QString::fromStdString(j.Informacio), SzelvenyUzenetFajta::Informacio);
+            SzelvenyUzenet(this, kvx::UtvonalQ(j.Informacio), SzelvenyUzenetFajta::Informacio);
         for (const std::string& f : j.Figyelmeztetesek)
-            SzelvenyUzenet(this, QString::fromStdString(f), SzelvenyUzenetFajta::Figyelmeztetes);
+            SzelvenyUzenet(this, kvx::UtvonalQ(f), SzelvenyUzenetFajta::Figyelmeztetes);
     }
     if (r.TeljesFrissites)
         Tag = 1000;

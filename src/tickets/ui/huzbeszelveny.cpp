@@ -1,4 +1,5 @@
 #include "tickets/ui/huzbeszelveny.h"
+#include "platform/utvonal.h"
 #include "app/ui/program.h"
 
 #include "app/game_table.h"
@@ -30,7 +31,7 @@ void THuzBeSzelveny::Szinezes()
         switch (HuzBeSzamSzerepe(huzBe(), p->Tag)) {
         case HuzBeSzerep::Szam:
             PanelSzinezes(p, {look[SzeletJelolt], look[SzeletKijelolt], true});
-            p->setToolTip(QString::fromStdString(" Kijelölt" + (PluszSzamE(game(), p->Tag) ? game().PluszSzamNev : "") + " szám "));
+            p->setToolTip(kvx::UtvonalQ(" Kijelölt" + (PluszSzamE(game(), p->Tag) ? game().PluszSzamNev : "") + " szám "));
             break;
         case HuzBeSzerep::PotSzam:
             PanelSzinezes(p, {look[SzeletJelolt], look[SzeletPluszBetu], true});

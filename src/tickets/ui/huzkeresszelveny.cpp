@@ -1,4 +1,5 @@
 #include "tickets/ui/huzkeresszelveny.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -52,7 +53,7 @@ void THuzKeresSzelveny::Szinezes()
         } else if (Jelolesek.Jelolt(n)) {
             PanelSzinezes(p, {look[SzeletJelolt], look[SzeletKijelolt], true});
             const bool plusz = g.VanPluszSzam && n > g.FoSzamKeszlet;
-            p->setToolTip(QStringLiteral(" Keresett") + (plusz ? QString::fromStdString(g.PluszSzamNev) : QString()) +
+            p->setToolTip(QStringLiteral(" Keresett") + (plusz ? kvx::UtvonalQ(g.PluszSzamNev) : QString()) +
                           QStringLiteral(" szám "));
         } else {
             PanelSzinezes(p, {look[SzeletCellaSzin], look[SzeletBetuSzin], false});
@@ -67,7 +68,7 @@ void THuzKeresSzelveny::GombokBeallitasa()
     Jelolesek.Torles(game());
     vezerlo_.SetKeresAktiv(true);
     // Both panels say which database is searched, as "Keresés" does.
-    const QString tipp = QString::fromStdString(KeresesTipp(adatbazisFajta()));
+    const QString tipp = kvx::UtvonalQ(KeresesTipp(adatbazisFajta()));
     InfoPanel->setToolTip(tipp);
     if (InfoPanel2)
         InfoPanel2->setToolTip(tipp);

@@ -1,4 +1,5 @@
 #include "tickets/ui/huzszelveny.h"
+#include "platform/utvonal.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void THuzSzelveny::Kijelzes(const TTombByte1D& kivSzamok, const TTombByte1D& /*k
     szamok_ = kivSzamok;
     Szinezes();
     // No draw selected (an empty database): the ticket's own caption.
-    setWindowTitle(r.Felirat.empty() ? QStringLiteral(" Húzások szelvénye") : QString::fromStdString(r.Felirat));
+    setWindowTitle(r.Felirat.empty() ? QStringLiteral(" Húzások szelvénye") : kvx::UtvonalQ(r.Felirat));
     if (InfoCimke)
         InfoCimke->setText(InfoSzoveg(r.Szoveg));
     if (InfoCimke2)

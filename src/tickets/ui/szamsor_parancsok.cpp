@@ -1,4 +1,5 @@
 #include "tickets/ui/szamsor_parancsok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,7 +37,7 @@ namespace {
 
 QString utf8(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 // The program's random source as the number lists take it.

@@ -1,4 +1,5 @@
 #include "tickets/ui/szelveny.h"
+#include "platform/utvonal.h"
 #include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
@@ -174,7 +175,7 @@ TSzelveny::TSzelveny(const QString& name, int kind, bool torlesGomb, bool kilepe
 
     for (int i = 0; i < game().OsszesSzam; ++i) {
         auto* p = new TSzamPanel(i + 1, lap_);
-        p->setText(QString::fromStdString(SzamFelirat(game(), i)));
+        p->setText(kvx::UtvonalQ(SzamFelirat(game(), i)));
         SzamPanelek.push_back(p);
     }
 
@@ -241,7 +242,7 @@ TSzamPanel* TSzelveny::PanelItt(QPoint globalPos) const
 
 QString TSzelveny::InfoSzoveg(const std::string& s)
 {
-    QString q = QString::fromStdString(s);
+    QString q = kvx::UtvonalQ(s);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return q;
 }

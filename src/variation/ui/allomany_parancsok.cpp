@@ -1,4 +1,5 @@
 #include "variation/ui/allomany_parancsok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QString>
@@ -135,7 +136,7 @@ void AllomanyParancsok::DialogusAllapotFrissites()
     a.HuzasokSzama = draws().HuzasokSzama;
     a.AdatbazisTipus = adatbazisFajta().AdatbazisTipus;
     a.BontMatrixMeret = variationStore().BontMatrixMeret;
-    a.VariacioAllapot = p_.VariacioStatusza().Szoveg().toStdString();
+    a.VariacioAllapot = kvx::UtvonalBajtok(p_.VariacioStatusza().Szoveg());
     a.Peldabontas = bontasEgyseg().Peldabontas;
 }
 

@@ -1,5 +1,6 @@
 // The automatic backups and the restore command (see back_vezerlo.h).
 #include "variation/ui/back_vezerlo.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QWidget>
@@ -55,7 +56,7 @@ QString backHibaKerdes(const std::string& ut)
 {
     const bool variacio = ut.ends_with(".top");
     return QStringLiteral("Nem sikerült a biztonsági mentés.\r\n") +
-           QString::fromStdString(BackHibaOka(folders().BackKonyvtar, ut)) +
+           kvx::UtvonalQ(BackHibaOka(folders().BackKonyvtar, ut)) +
            (variacio ? QStringLiteral("\r\n\r\nMentés nélkül a variáció nem tölthető vissza.\r\n\r\n"
                                       "Mégis törli a variációt?")
                      : QStringLiteral("\r\n\r\nMentés nélkül a számsor nem tölthető vissza.\r\n\r\n"
@@ -127,7 +128,7 @@ BackVezerlo::BackIras BackVezerlo::BackTipusaBeallitas(const std::string& n)
     const bool mentve = mainState().Mentve;
     const MentettAllomany allomany = mainState().Allomany;
     const auto iras = [&](const std::string& hova) {
-        const QString nev = QString::fromStdString(hova);
+        const QString nev = kvx::UtvonalQ(hova);
         return fajta == "top" ? dialogusok->VariacioMentese(nev) : dialogusok->SzamsorMentese(nev);
     };
     // The current backup becomes the older one only once the new one is whole.
@@ -186,7 +187,7 @@ void BackVezerlo::BackVisszatoltesGombClick()
     mainState().Mentve = true;
     mainState().Allomany = {};
     p_.AllomanyParancsai().DialogusAllapotFrissites();
-    const QString nev = QString::fromStdString(aktualis);
+    const QString nev = kvx::UtvonalQ(aktualis);
     bool ok = fajta == "top" ? dialogusok->VariacioBetoltese(nev) : dialogusok->SzamsorBetoltese(nev);
     ok = ok && mainState().Mentve;
     if (ok) {
@@ -218,7 +219,7 @@ void BackVezerlo::BackVisszatoltesGombClick()
     } else {
         // The backup could not be read: the work kept aside comes back.
         if (!tartalek.empty()) {
-            const QString vissza = QString::fromStdString(tartalek);
+            const QString vissza = kvx::UtvonalQ(tartalek);
             if (tartalekFajta == "top")
                 dialogusok->VariacioBetoltese(vissza);
             else

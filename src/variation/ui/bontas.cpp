@@ -1,4 +1,5 @@
 #include "variation/ui/bontas.h"
+#include "platform/utvonal.h"
 #include "app/ui/szinek.h"
 #include "app/ui/program.h"
 
@@ -48,7 +49,7 @@ namespace {
 
 QString q(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 double most()
@@ -723,7 +724,7 @@ void TBontas::Vege()
     be.KijeloltDb = GetDbFeltetel(f, be.Kijelolt);
     be.Teljesult = TeljesultMaszk(u.Allapot);
     be.Hibapont = f.Hibapont;
-    be.Felirat = mentettFelirat_.toStdString();
+    be.Felirat = kvx::UtvonalBajtok(mentettFelirat_);
     if (bemenet_) {
         be.TalalatTeteles = bemenet_->TulirasBont && bemenet_->TulirasTeteles;
         be.TulirasTetelesMin = bemenet_->TulirasTetelesMin;

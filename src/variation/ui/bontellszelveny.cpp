@@ -1,4 +1,5 @@
 #include "variation/ui/bontellszelveny.h"
+#include "platform/utvonal.h"
 #include "app/ui/program.h"
 #include "variation/ui/variacio_vezerlo.h"
 
@@ -106,9 +107,9 @@ void TBontEllSzelveny::Szinezes()
         // In the check mode of a game with bonus numbers the fixed numbers
         // are underlined: they count in every line, bonus hits included.
         const bool alahuzott = sz == SzamSzerep::Fix && Jelolesek.Mod == BontEllEllenorzes && g.VanPotSzam;
-        p->setText(kattinthato || sz == SzamSzerep::Fix ? QString::fromStdString(SzamFelirat(g, static_cast<int>(i)))
+        p->setText(kattinthato || sz == SzamSzerep::Fix ? kvx::UtvonalQ(SzamFelirat(g, static_cast<int>(i)))
                                                         : QStringLiteral("-"));
-        p->setToolTip(QString::fromStdString(BontEllSzamTipp(Jelolesek, nezet, n)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        p->setToolTip(kvx::UtvonalQ(BontEllSzamTipp(Jelolesek, nezet, n)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         if (Jelolesek.PotJelolt(n))
             PanelSzinezes(p, {look[SzeletJelolt],
                               nemSzerepel ? SzinOsszeg(look[SzeletPluszBetu], kNemSzereploPluszSzin)
@@ -136,7 +137,7 @@ void TBontEllSzelveny::ModBeallitas(int mod)
                                              : QStringLiteral(" Variáció ellenőrzés");
         tipp = QStringLiteral(" Számsor keresése a variáció listájában ");
     } else if (mod == BontEllModositas) {
-        felirat = QString::fromStdString(ModositasFelirat(vezerlo_.ModositottSzamsorIndex + 1));
+        felirat = kvx::UtvonalQ(ModositasFelirat(vezerlo_.ModositottSzamsorIndex + 1));
         tipp = felirat + QStringLiteral(" ");
     } else {
         felirat = q(kFeliratSzamsorBeolvasas);

@@ -1,4 +1,5 @@
 #include "variation/ui/bontlista.h"
+#include "platform/utvonal.h"
 #include "app/ui/szinek.h"
 #include "app/ui/program.h"
 #include "variation/ui/variacio_vezerlo.h"
@@ -53,7 +54,7 @@ int szamok(const QFont& f, double db) { return static_cast<int>(std::lround(db *
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
 
 QColor szin(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 

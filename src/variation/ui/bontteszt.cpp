@@ -1,4 +1,5 @@
 #include "variation/ui/bontteszt.h"
+#include "platform/utvonal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ using namespace kvx;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
 
 // The report texts use "\r\n"; the text area wants plain line breaks.
 QString sorok(const std::string& s)

@@ -1,4 +1,5 @@
 #include "variation/ui/filedialogs.h"
+#include "platform/utvonal.h"
 #include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/program.h"
 
@@ -36,8 +37,8 @@ using namespace kvx;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
+QString q(const std::string& s) { return kvx::UtvonalQ(s); }
+std::string s(const QString& q) { return kvx::UtvonalBajtok(q); }
 
 // The wait window for as long as the object lives.
 class Varakozas {
@@ -191,7 +192,8 @@ bool TAllomanyDialogusok::dialogusFuttatas(QFileDialog* d, int fajta, QString& n
     d->setDirectory(q(KezdoKonyvtar(f, fajta, jatek)));
     meretBeallitas(d);
     const bool ok = d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty();
-    nev = ok ? d->selectedFiles().first() : QString();
+    // The name as the file system has it (Qt's listing is lossy outside UTF-8).
+    nev = ok ? kvx::UtvonalQ(kvx::DialogusUtvonal(d->selectedFiles().first())) : QString();
     szuroIndex = static_cast<int>(d->nameFilters().indexOf(d->selectedNameFilter())) + 1;
     UtolsoKonyvtarFrissites(f, fajta, jatek, ok, s(nev));
     return ok;

@@ -1,5 +1,6 @@
 // The sample variations (see pelda_vezerlo.h).
 #include "variation/ui/pelda_vezerlo.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +92,7 @@ void PeldaVezerlo::SajatSzamokFrissites()
         return;
     const SajatSzamokMenu m = SajatSzamokAllapot(szamListak(), game(), bontasEgyseg().BontasBovites);
     ParancsBeallitas(a, m.Engedelyezett,
-                     QString::fromStdString(m.Tipp).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                     kvx::UtvonalQ(m.Tipp).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void PeldaVezerlo::AblakokBekotese(THuzLista* huzLista, TFeltetelek* feltetelek)
@@ -140,7 +141,7 @@ void PeldaVezerlo::KenoProbabontasUzenet(int kind)
              "akár órákig tarthat.";
     }
     if (!t.empty())
-        naplo[kKenoTippIndex] = HasznosInformacio(QString::fromStdString(t)) ? 1 : 0;
+        naplo[kKenoTippIndex] = HasznosInformacio(kvx::UtvonalQ(t)) ? 1 : 0;
 }
 
 void PeldaVezerlo::Hzsokalapjn1Click()
@@ -249,6 +250,6 @@ void PeldaVezerlo::PeldaBontasok(int utolsoHuzas, const QString& felirat)
         w->BeolvFeltKijelolese();
         w->SetFeltetelJelzo(true);
     }
-    bontasEgyseg().PeldabontasFelirat = felirat.toStdString();
+    bontasEgyseg().PeldabontasFelirat = kvx::UtvonalBajtok(felirat);
     p_.VariacioParancsai().Start();
 }

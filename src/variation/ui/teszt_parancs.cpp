@@ -5,6 +5,7 @@
 // test window answers. It emits nothing of its own: the test controller's tesztIndul
 // and tesztVege switch the other windows off and on.
 #include "variation/ui/teszt_vezerlo.h"
+#include "platform/utvonal.h"
 #include "variation/ui/variacio_parancsok.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ void TesztVezerlo::TesztParancs()
     be.ListaPozicio = w->TesztListDbTalalatraUpDown->value();
     const TesztElokeszites e = TesztBeallitasKeszites(be);
     if (!e.Elutasitas.empty()) {
-        InformacioUzenet(QString::fromStdString(e.Elutasitas));
+        InformacioUzenet(kvx::UtvonalQ(e.Elutasitas));
         return;
     }
     // 3. A sorted list goes back to its stored order.

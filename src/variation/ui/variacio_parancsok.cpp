@@ -1,4 +1,5 @@
 #include "variation/ui/variacio_parancsok.h"
+#include "platform/utvonal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ namespace {
 
 QString q(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return kvx::UtvonalQ(s);
 }
 
 // The commands of the table that work in this build (the list's printouts
@@ -552,7 +553,7 @@ bool VariacioParancsok::Import(const QString& nev)
     QPointer<kvx::TUzenetAblak> w = p_.VarakozoAblak.data();
     k.VarakozasKi = [w](const std::string& szoveg) {
         if (w)
-            w->UzenetKi(QString::fromStdString(szoveg), 0, 0, false);
+            w->UzenetKi(kvx::UtvonalQ(szoveg), 0, 0, false);
     };
     k.VarakozasVege = [w] {
         if (w)
@@ -575,9 +576,9 @@ bool VariacioParancsok::Import(const QString& nev)
         p_.SzamsorParancsai().SzamsorrendKijelzes(1);
         return true;
     };
-    const ImportEredmeny r = ImportBeolvasas(nev.toStdString(), k);
+    const ImportEredmeny r = ImportBeolvasas(kvx::UtvonalBajtok(nev), k);
     if (!r.Ok && !r.Uzenet.empty())
-        HibaUzenet(QString::fromStdString(r.Uzenet));
+        HibaUzenet(kvx::UtvonalQ(r.Uzenet));
     if (!valtozott)
         return false;
     p_.Fo.Mentve = false;
@@ -653,7 +654,7 @@ bool VariacioParancsok::BefejezetlenKerdes(const QString& kerdes)
     v.BontasPause = a.BontasPause;
     v.BontasBefejezetlen = a.BontasBefejezetlen;
     v.SzerkesztettVariacio = u.SzerkesztettVariacio;
-    return BefejezetlenVariacioUzenet(u.BefejezetlenVariacio, a, QString::fromStdString(GetMNBString(v)), true,
+    return BefejezetlenVariacioUzenet(u.BefejezetlenVariacio, a, kvx::UtvonalQ(GetMNBString(v)), true,
                                       kerdes);
 }
 

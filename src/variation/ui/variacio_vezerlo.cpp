@@ -1,4 +1,5 @@
 #include "variation/ui/variacio_vezerlo.h"
+#include "platform/utvonal.h"
 
 #include "app/ui/program.h"
 #include "app/ui/uzenetek.h"
@@ -164,7 +165,7 @@ kvx::TorlesKornyezet VariacioVezerlo::TorlesKornyezet()
     k.ParancsokFrissitese = [this] { emit valtozott(); };
     k.StatuszFrissites = [this] { emit valtozott(); };
     k.VersionBeallitas = [this] { kvx::VersionBeallitas(p_.VariacioAllomany); };
-    k.JovahagyasKerese = [](const std::string& s) { return JovahagyasKerese(QString::fromStdString(s)); };
+    k.JovahagyasKerese = [](const std::string& s) { return JovahagyasKerese(kvx::UtvonalQ(s)); };
     k.KijeloltSzamDb = p_.Szamok.KijeloltSzamDb();
     k.Allomany = &p_.VariacioAllomany;
     k.LottoIndex = p_.Jatek.LottoIndex;
@@ -351,7 +352,7 @@ bool VariacioVezerlo::BontSzamsorHozzaadas(const TTombByte1D& sor)
                             p_.HuzSzama.GetBontBovitesSzamsorElso() + 1;
     std::string uzenet;
     if (!kvx::BontSzamsorHozzaadasEllenorzes(t, db, uzenet)) {
-        InformacioUzenet(QString::fromStdString(uzenet));
+        InformacioUzenet(kvx::UtvonalQ(uzenet));
         return false;
     }
     if (!sorErvenyes(sor, p_.Szamok, t))
@@ -393,7 +394,7 @@ bool VariacioVezerlo::BontSzamsorTesztHozzaadas(const std::uint8_t* sorok, std::
         return false;
     std::string uzenet;
     if (!kvx::BontSzamsorHozzaadasEllenorzes(t, db, uzenet)) {
-        InformacioUzenet(QString::fromStdString(uzenet));
+        InformacioUzenet(kvx::UtvonalQ(uzenet));
         return false;
     }
     emit szerkesztesElott();
