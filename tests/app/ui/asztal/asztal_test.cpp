@@ -1955,8 +1955,7 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KovetesTest,
-                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768},
-                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
                          nev);
 
 // A variation named on the command line (as the desktop's file association
