@@ -1,9 +1,11 @@
 #include "platform/utvonal.h"
 
 #include <dirent.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <filesystem>
@@ -192,6 +194,47 @@ QUrl HelyiUrl(const QString& ut)
     if (ec)
         b = UtvonalBajtok(ut);
     return QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(b).toPercentEncoding("/"));
+}
+
+FajlDialogusKonyvtar::FajlDialogusKonyvtar(const std::string& mappa) : mappa_(mappa)
+{
+    while (mappa_.size() > 1 && mappa_.back() == '/')
+        mappa_.pop_back();
+    ut_ = UtvonalQ(mappa_);
+    if (isValidUtf8(mappa_))
+        return;
+    std::string minta = QFile::encodeName(QDir::tempPath()).toStdString() + "/kavarex-dialogus-XXXXXX";
+    if (!::mkdtemp(minta.data()))
+        return;
+    linkMappa_ = minta;
+    QString nev = Olvashato(std::filesystem::path(mappa_).filename().string());
+    nev.replace(u'/', u'_');
+    if (nev.isEmpty() || nev == QStringLiteral(".") || nev == QStringLiteral(".."))
+        nev = QStringLiteral("mappa");
+    const std::string link = linkMappa_ + "/" + nev.toUtf8().toStdString();
+    if (::symlink(mappa_.c_str(), link.c_str()) != 0) {
+        ::rmdir(linkMappa_.c_str());
+        linkMappa_.clear();
+        return;
+    }
+    link_ = link;
+    ut_ = QString::fromUtf8(QByteArray::fromStdString(link_));
+}
+
+FajlDialogusKonyvtar::~FajlDialogusKonyvtar()
+{
+    if (!link_.empty())
+        ::unlink(link_.c_str());
+    if (!linkMappa_.empty())
+        ::rmdir(linkMappa_.c_str());
+}
+
+std::string FajlDialogusKonyvtar::Valasztott(const QString& ut) const
+{
+    const std::string b = DialogusUtvonal(ut);
+    if (!link_.empty() && (b == link_ || (b.size() > link_.size() && b.starts_with(link_) && b[link_.size()] == '/')))
+        return mappa_ + b.substr(link_.size());
+    return b;
 }
 
 }  // namespace kvx

@@ -47,6 +47,34 @@ std::string DialogusUtvonal(const QString& ut);
 
 namespace kvx {
 
+// The folder a file dialog starts in. Qt's dialogs list a folder through
+// its lossy decoding and cannot enter one whose name is not valid UTF-8:
+// such a folder is shown through a link of its readable name in a private
+// folder of the temporary folder, for as long as this object lives, and the
+// dialog's answer is turned back into the real folder's bytes.
+class FajlDialogusKonyvtar {
+public:
+    explicit FajlDialogusKonyvtar(const std::string& mappa);
+    ~FajlDialogusKonyvtar();
+    FajlDialogusKonyvtar(const FajlDialogusKonyvtar&) = delete;
+    FajlDialogusKonyvtar& operator=(const FajlDialogusKonyvtar&) = delete;
+
+    // The folder to give the dialog.
+    const QString& Ut() const { return ut_; }
+    // The dialog's answer as the file system's bytes.
+    std::string Valasztott(const QString& ut) const;
+
+private:
+    std::string mappa_;
+    std::string link_;
+    std::string linkMappa_;
+    QString ut_;
+};
+
+}  // namespace kvx
+
+namespace kvx {
+
 // QFile::exists and QFile::remove for a path made by UtvonalQ: by its
 // bytes. The removal takes files only (never a folder).
 bool UtvonalLetezik(const QString& ut);

@@ -148,11 +148,12 @@ QString AdatbazisParancsok::PrivatDialogus(bool mentes)
     d.setNameFilters(szurok);
     d.selectNameFilter(szurok.first());
     d.setDefaultSuffix(QStringLiteral("pdb"));
-    d.setDirectory(q(KezdoKonyvtar(f, fajta, jatek)));
+    const kvx::FajlDialogusKonyvtar kezdo(KezdoKonyvtar(f, fajta, jatek));
+    d.setDirectory(kezdo.Ut());
     if (mentes && settings().AutomatikusNev)
         d.selectFile(q(PrivatMentesAutomatikusNev(draws().HuzasokSzama)));
     const bool ok = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
-    const QString nev = ok ? kvx::UtvonalQ(kvx::DialogusUtvonal(d.selectedFiles().first())) : QString();
+    const QString nev = ok ? kvx::UtvonalQ(kezdo.Valasztott(d.selectedFiles().first())) : QString();
     // A cancel sends the next dialog back to the game's folder.
     UtolsoKonyvtarFrissites(f, fajta, jatek, ok, s(nev));
     return nev;

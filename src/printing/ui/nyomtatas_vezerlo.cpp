@@ -312,10 +312,9 @@ QPageSetupDialog* NyomtatasVezerlo::PrSetupCreate()
 
 QString NyomtatasVezerlo::PdfAllomanyKerdes(const QString& nev)
 {
-    const QString javaslat =
-        q((std::filesystem::path(folders().ListKonyvtar) / (kvx::UtvonalBajtok(nev) + ".pdf")).string());
-    QFileDialog d(foablak_, QStringLiteral("Nyomtatás PDF állományba"), q(folders().ListKonyvtar),
-                  QStringLiteral("PDF (*.pdf)"));
+    const kvx::FajlDialogusKonyvtar lista(folders().ListKonyvtar);
+    const QString javaslat = lista.Ut() + u'/' + nev + QStringLiteral(".pdf");
+    QFileDialog d(foablak_, QStringLiteral("Nyomtatás PDF állományba"), lista.Ut(), QStringLiteral("PDF (*.pdf)"));
     d.setObjectName(QStringLiteral("PdfDialog"));
     MagyarFajlDialogus(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -324,7 +323,7 @@ QString NyomtatasVezerlo::PdfAllomanyKerdes(const QString& nev)
     d.selectFile(javaslat);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return kvx::UtvonalQ(kvx::DialogusUtvonal(d.selectedFiles().front()));
+    return kvx::UtvonalQ(lista.Valasztott(d.selectedFiles().front()));
 }
 
 void NyomtatasVezerlo::AllomanyMegnyitasa(const QString& allomany, bool helyeMindig)

@@ -189,11 +189,13 @@ bool TAllomanyDialogusok::dialogusFuttatas(QFileDialog* d, int fajta, QString& n
 {
     Folders& f = *Allapot.Konyvtarak;
     const int jatek = Allapot.Jatek->LottoIndex;
-    d->setDirectory(q(KezdoKonyvtar(f, fajta, jatek)));
+    // The folder and the answer as the file system has them (Qt's listing
+    // is lossy outside UTF-8).
+    const kvx::FajlDialogusKonyvtar kezdo(KezdoKonyvtar(f, fajta, jatek));
+    d->setDirectory(kezdo.Ut());
     meretBeallitas(d);
     const bool ok = d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty();
-    // The name as the file system has it (Qt's listing is lossy outside UTF-8).
-    nev = ok ? kvx::UtvonalQ(kvx::DialogusUtvonal(d->selectedFiles().first())) : QString();
+    nev = ok ? kvx::UtvonalQ(kezdo.Valasztott(d->selectedFiles().first())) : QString();
     szuroIndex = static_cast<int>(d->nameFilters().indexOf(d->selectedNameFilter())) + 1;
     UtolsoKonyvtarFrissites(f, fajta, jatek, ok, s(nev));
     return ok;

@@ -16,8 +16,15 @@
 #include "shell/foablak.h"
 #include "shell/formok.h"
 #include "tickets/number_lists.h"
+#include "tickets/ui/foszelveny.h"
+#include "tickets/ui/szelvenyek.h"
 #include "variation/variation_file.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -37,6 +44,7 @@
 #include <memory>
 #include <set>
 
+#include "ismetles.h"
 #include "valaszolo.h"
 
 extern char** environ;
@@ -362,6 +370,74 @@ TEST_F(Latin2KonyvtarTest, ProgramWorksInItsOwnFolderAndLoadsTheVariationNamedOn
         utana.insert(e.path().filename().string());
     utana.erase("xdg");
     EXPECT_EQ(utana, elotte);
+}
+
+// ---- The file dialogs in a folder named in Latin-2 bytes ----
+
+// Fills the file name of the visible file dialog and accepts it.
+void dialogusKitoltese(const QString& nev)
+{
+    kvx::teszt::ismetlesAmigSikerul([=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d || !d->isVisible()) continue;
+            d->findChild<QLineEdit*>("fileNameEdit")->setText(nev);
+            QMetaObject::invokeMethod(d, "accept");
+            return true;
+        }
+        return false;
+    });
+}
+
+class Latin2DialogusTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        window_.reset();
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir_.path().toStdString(), ec))
+            fs::remove_all(e.path(), ec);
+    }
+    kvx::Program program_;
+    QTemporaryDir dir_;
+    std::unique_ptr<TFoablak> window_;
+    QStringList hibak_;
+};
+
+// Qt's dialogs cannot enter a folder whose name is not valid UTF-8: they
+// start in the game's folder all the same, and a number set is saved where
+// the dialog showed it and opened from there.
+TEST_F(Latin2DialogusTest, NumberSetsAreSavedAndOpenedInTheGamesFolder)
+{
+    ASSERT_TRUE(dir_.isValid());
+    const std::string mappa = dir_.path().toStdString() + "/Kavarex caf\xE9";
+    ASSERT_EQ(::mkdir(mappa.c_str(), 0755), 0);
+    program_.HibaUzenet = [this](const QString& s) { hibak_ << s; };
+    program_.Kerdes = [](const QString&) { return true; };
+    window_ = std::make_unique<TFoablak>(kvx::UtvonalQ(mappa + "/kavarex"), QStringList{});
+    FormokLetrehozasa(*window_);
+    kvx::settings().UzenetekLog[20] = 0;
+    kvx::settings().UzenetekLog[21] = 0;
+    const std::string otos = mappa + "/Lotto/Otos/";
+    ASSERT_TRUE(fs::is_directory(otos));
+
+    for (int n : {3, 14, 15, 42, 65, 35})
+        szelvenyek().Foszelveny->SzamJeloles(n, kvx::ModKijelolt, false);
+    const kvx::TTombByte1D mentett = kvx::szamListak().KijeloltSzamok;
+    dialogusKitoltese(QStringLiteral("sajat.tip"));
+    window_->Akcio(kvx::ParancsId::Ments3)->trigger();
+    EXPECT_TRUE(fs::is_regular_file(otos + "sajat.tip")) << hibak_.join(u'|').toStdString();
+
+    window_->Akcio(kvx::ParancsId::Mind1)->trigger();
+    ASSERT_EQ(kvx::szamListak().KijeloltSzamDb(), 0);
+    dialogusKitoltese(QStringLiteral("sajat.tip"));
+    window_->Akcio(kvx::ParancsId::Megnyits1)->trigger();
+    EXPECT_EQ(kvx::szamListak().KijeloltSzamok, mentett);
+    EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join(u'|').toStdString();
+    // The dialog's way into the folder is gone with the dialog.
+    window_.reset();
+    for (const auto& e : fs::directory_iterator(QDir::tempPath().toStdString()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("kavarex-dialogus-")) << e.path();
 }
 
 }  // namespace
