@@ -366,6 +366,22 @@ bool Billentyuzet::eventFilter(QObject* o, QEvent* e)
         // whatever a platform makes of it.
         if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && (w == foablak_ || ProgramAblak(w)) &&
                                                  !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            if (!w->isEnabled()) {
+                // A window switched off while another is answered (the main
+                // window under a draw entry) hands the keyboard straight
+                // back to the window in use, as a window under a box does:
+                // Alt+Tab to it leads back there.
+                const QPointer<QWidget> vissza = utolsoAktiv_;
+                if (vissza && vissza != w && atveheti(vissza) && !QApplication::activeModalWidget())
+                    QTimer::singleShot(0, this, [vissza] {
+                        if (!atveheti(vissza.data()) || QApplication::activeWindow() == vissza ||
+                            QApplication::activeModalWidget())
+                            return;
+                        platform::IdoFrissitese(vissza->windowHandle());
+                        vissza->activateWindow();
+                    });
+                break;
+            }
             utolsoAktiv_ = w;
             // The window's own keyboard control takes the keys where none
             // of its other controls that work with keys has them.

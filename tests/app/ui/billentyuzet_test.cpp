@@ -451,7 +451,8 @@ TEST_F(BillentyuzetTest, ACommandWhoseWindowIsOpenGivesItTheKeyboard)
 
 // The draw entry's ticket is worked with the mouse: the entry dialog keeps
 // the keyboard while numbers are clicked on the ticket, even where a window
-// manager hands the keyboard to a window clicked on; the year typed then
+// manager hands the keyboard to a window clicked on, and gets it back when
+// the main window it holds switched off is activated; the year typed then
 // and Enter take the draw.
 TEST_F(BillentyuzetTest, TheDrawEntrysTicketLeavesTheKeyboardWithTheEntry)
 {
@@ -473,6 +474,12 @@ TEST_F(BillentyuzetTest, TheDrawEntrysTicketLeavesTheKeyboardWithTheEntry)
         EXPECT_EQ(QApplication::activeWindow(), be) << aktivNeve().toStdString();
     }
     ASSERT_TRUE(be->RendbenGomb->isEnabled());
+    // Alt+Tab to the main window, which the entry holds switched off, leads
+    // back to the entry.
+    ASSERT_FALSE(window_->isEnabled());
+    window_->activateWindow();
+    varj([] { return false; }, 300);
+    EXPECT_TRUE(aktiv(be)) << aktivNeve().toStdString();
     be->EvBe->setFocus();
     ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_A, Qt::ControlModifier));
     ASSERT_NO_FATAL_FAILURE(nyom(Qt::Key_2));
