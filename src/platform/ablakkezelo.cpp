@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <utility>
 
@@ -255,6 +256,35 @@ void TartozasMegerositese(QWindow* ablak)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ablak->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &szulo);
     xcb_flush(c);
+}
+
+QString AblakkezeloNeve()
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c)
+        return {};
+    const auto atom = [c](const char* nev) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nev), nev), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return a;
+    };
+    const auto tulajdonsag = [c](xcb_window_t w, xcb_atom_t nev, xcb_atom_t tipus) {
+        QByteArray v;
+        if (xcb_get_property_reply_t* r =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, nev, tipus, 0, 256), nullptr)) {
+            v = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+            std::free(r);
+        }
+        return v;
+    };
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QByteArray w = tulajdonsag(gyoker, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (w.size() < 4)
+        return {};
+    xcb_window_t ablak = 0;
+    std::memcpy(&ablak, w.constData(), sizeof ablak);
+    return QString::fromUtf8(tulajdonsag(ablak, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
 }
 
 }  // namespace kvx::platform

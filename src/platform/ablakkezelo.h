@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QPoint>
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -68,5 +70,9 @@ std::optional<std::vector<QWindow*>> Rendezes(const std::vector<QWindow*>& ablak
 // the desktop standard's restack request (a framed window's own restack
 // request cannot name a sibling): unlike a raise, it moves no other window.
 void AlaRendezes(QWindow* ablak, QWindow* felette);
+
+// The name the running window manager gives itself (its supporting window's
+// _NET_WM_NAME); empty off X11 or without one.
+QString AblakkezeloNeve();
 
 }  // namespace kvx::platform

@@ -34,6 +34,9 @@ namespace {
 // a frame that changes later is its user's doing (a maximised window loses
 // its borders).
 constexpr qint64 kKeretezesIdo = 3000;
+// A window shown moments ago may not be on the screen yet: activations
+// of the others meanwhile are what came before it.
+constexpr qint64 kFrissMegjelenes = 1500;
 
 qint64 monotonMs()
 {
@@ -467,8 +470,9 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         // Pressed in one of the program's windows: the window manager raises
         // it, with or without the keyboard, and it comes first in the order.
         QWidget* ablak = w->window();
-        if (ablak != foablak_ && talal(ablak) && programAblak(ablak) && !modalis(ablak))
+        if (ablak != foablak_ && talal(ablak) && programAblak(ablak) && !modalis(ablak)) {
             elolJott(ablak);
+        }
         return QObject::eventFilter(o, e);
     }
     const Allapot* a = talal(w);
@@ -479,15 +483,19 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         // Shown again by the window manager (its main window restored): it
         // stands where it stood.
         allapot(w).Visszaallitva = e->spontaneous();
-        if (!e->spontaneous())
+        if (!e->spontaneous()) {
             elolJott(w);
+            megjelent_ = w;
+            megjelenesIdo_ = monotonMs();
+        }
         break;
     case QEvent::WindowActivate:
         // Raised by the window manager as the user went to it (its title
-        // bar clicked, a key that cycles the windows); an activation that
-        // comes late, or gives the keyboard without raising, changes no
-        // order.
-        if (legfelso(w))
+        // bar clicked, a key that cycles the windows). An activation that
+        // gives the keyboard without raising changes no order, nor one of
+        // another window that comes while a window just shown is still on
+        // its way to the screen (a late one, on a busy desktop).
+        if (legfelso(w) && (w == megjelent_ || monotonMs() - megjelenesIdo_ > kFrissMegjelenes))
             elolJott(w);
         break;
     case QEvent::Hide:
@@ -792,6 +800,13 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
 // ---------------------------------------------------------------------------
 // The order of the windows.
 
+bool AblakElhelyezes::csoportotRendez()
+{
+    if (ablakkezelo_.isEmpty())
+        ablakkezelo_ = platform::AblakkezeloNeve();
+    return ablakkezelo_.compare(QStringLiteral("KWin"), Qt::CaseInsensitive) == 0;
+}
+
 bool AblakElhelyezes::legfelso(const QWidget* w) const
 {
     std::vector<QWindow*> ablakok;
@@ -826,10 +841,10 @@ void AblakElhelyezes::ElolreHozas()
             // Shown before the main window, it was taken for a window of its own.
             if (QWindow* h = w->windowHandle())
                 platform::TartozasMegerositese(h);
-    sorrendEllenorzes();
+    sorrendEllenorzes(true);
 }
 
-void AblakElhelyezes::sorrendEllenorzes()
+void AblakElhelyezes::sorrendEllenorzes(bool mindig)
 {
     // Only while the program is the one in use: never over another
     // program's window the user went to meanwhile.
@@ -876,12 +891,35 @@ void AblakElhelyezes::sorrendEllenorzes()
         return;
     if (*most == kivantAblakok) {
         javitva_ = false;
+        probak_ = 0;
         return;
     }
-    // The last repair did not hold: the window manager takes the other way.
-    if (javitva_)
+    // kwin raises a window's whole group (the main window's transients) with
+    // it and stacks the group by when each was mapped: every window opened
+    // or activated sinks the ones opened before. Under it the program keeps
+    // its order itself; the others leave the order as the user made it, and
+    // it is only put right as the main window is first shown.
+    if (!mindig && !csoportotRendez())
+        return;
+    // A window manager that keeps an order of its own against both ways is
+    // left to it until the program's order changes: the windows do not
+    // shuffle at every click.
+    if (kivantAblakok != utolsoKivant_) {
+        utolsoKivant_ = kivantAblakok;
+        probak_ = 0;
+    }
+    if (probak_ >= 4)
+        return;
+    ++probak_;
+    // The last repair brought no more windows into their places from the
+    // top down: the window manager takes the other way.
+    std::size_t helyen = 0;
+    while (helyen < most->size() && (*most)[most->size() - 1 - helyen] == kivantAblakok[most->size() - 1 - helyen])
+        ++helyen;
+    if (javitva_ && helyen <= helyenVolt_)
         emeles_ = !emeles_;
     javitva_ = true;
+    helyenVolt_ = helyen;
     if (emeles_) {
         // Each from the lowest one out of its place up raised in turn: a
         // window manager that keeps its own order among siblings restacked

@@ -21,6 +21,7 @@
 class QMainWindow;
 class QScreen;
 class QWidget;
+class QWindow;
 
 namespace kvx {
 
@@ -176,7 +177,11 @@ private:
     // The windows stacked as the program's order says, checked now and a
     // few moments later (a window manager stacks after it maps a window).
     void sorrendKell();
-    void sorrendEllenorzes();
+    // With `mindig` under any window manager (the main window first shown).
+    void sorrendEllenorzes(bool mindig = false);
+    // The window manager restacks the program's windows as a group on its
+    // own (kwin), so the program keeps their order.
+    bool csoportotRendez();
     // A shown window that no longer fits the area goes back on it, as
     // little moved and cut as it can be.
     void teruletenTartas(QWidget* w);
@@ -223,6 +228,9 @@ private:
     // come in front.
     qint64 sorszam_ = 0;
     qint64 elolSzamlalo_ = 0;
+    // The window the program showed last, and when (monotonic ms).
+    QPointer<QWidget> megjelent_;
+    qint64 megjelenesIdo_ = -1000000;
     bool sorrendVar_ = false;
     // How the order is put right: each window out of place raised in turn,
     // or each restacked under the one above it (a window manager that
@@ -230,6 +238,12 @@ private:
     // a repair did not hold.
     bool emeles_ = false;
     bool javitva_ = false;
+    // The order last asked for and how many repairs it has had.
+    std::vector<QWindow*> utolsoKivant_;
+    int probak_ = 0;
+    QString ablakkezelo_;
+    // How many stood in their places from the top down before the last repair.
+    std::size_t helyenVolt_ = 0;
 };
 
 // Set on a list's table whose first column numbers its rows: the placement

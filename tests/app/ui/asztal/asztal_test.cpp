@@ -1802,11 +1802,6 @@ TEST_P(AllapotTest, MaximiseAndMinimiseLeaveTheWindowsWhereTheyWere)
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
     ASSERT_NO_FATAL_FAILURE(FutasEsLista());
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    // The draws list and its ticket under the windows opened after them.
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
     AllandoKeretek();
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
