@@ -32,7 +32,6 @@
 #include "tickets/ui/szelvenyek.h"
 #include "tickets/ui/szelveny_vezerlo.h"
 
-#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QAbstractButton>
@@ -448,15 +447,11 @@ TEST_F(ShellTest, StatusBarShowsTheVariationState)
 
 TEST_F(ShellTest, OpenWindowsFollowTheMainWindow)
 {
-    // A main window with room to move on the work area.
-    const QRect terulet = window_->screen()->availableGeometry();
-    window_->setMinimumSize(300, 200);
-    window_->setGeometry(terulet.left() + 20, terulet.top() + 20, terulet.width() / 2, terulet.height() / 2);
+    window_->setGeometry(100, 60, 1200, 800);
     window_->show();
     QWidget* lista = formok().HuzLista;
     lista->show();
-    // Inside the main window: the windows past its sides are brought in.
-    lista->setGeometry(terulet.left() + 60, terulet.top() + 120, 100, 80);
+    lista->move(700, 200);
     QCoreApplication::processEvents();
     const QPoint elotte = lista->pos();
     window_->move(window_->x() + 30, window_->y());
