@@ -268,6 +268,12 @@ bool AblakElhelyezes::Mozgatja(const QWidget* ablak) const
     return a && a->Mozgatas;
 }
 
+Qt::WindowType KiseroAblakTipus()
+{
+    return platform::AblakkezeloNeve().compare(QStringLiteral("KWin"), Qt::CaseInsensitive) == 0 ? Qt::Dialog
+                                                                                                 : Qt::Tool;
+}
+
 bool ElhelyezesAlatt(const QWidget* ablak)
 {
     const AblakElhelyezes* e = ablak ? AblakElhelyezes::Keres(ablak) : nullptr;

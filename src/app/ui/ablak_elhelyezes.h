@@ -265,6 +265,11 @@ QScreen* InditasiKepernyo(const std::optional<QRect>& mentett);
 // The service is moving or sizing the window now (not its user).
 bool ElhelyezesAlatt(const QWidget* ablak);
 
+// The window type of a list or entry that stays beside the main window: a
+// tool window, or a dialog under a window manager that unmaps a program's
+// tool windows while another program is in use (kwin).
+Qt::WindowType KiseroAblakTipus();
+
 // The frame the window manager draws around the window, or will draw
 // (AblakElhelyezes::Keret; without a service, what the window knows).
 QMargins AblakKeret(const QWidget* ablak);

@@ -79,9 +79,7 @@ void THuzBe::showEvent(QShowEvent* e)
 void THuzBe::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzás beolvasása"));
-    // A dialog, not a tool window: a desktop may hide a program's tool
-    // windows while another program is in use.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kvx::KiseroAblakTipus() | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     auto* fo = new QVBoxLayout(this);
 
     Panel1 = new QFrame(this);

@@ -294,9 +294,7 @@ THuzLista::THuzLista(HuzasokVezerlo& vezerlo, QWidget* parent) : QDialog(parent)
 void THuzLista::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzások listája"));
-    // A dialog over the main window, not a tool window: a desktop may hide a
-    // program's tool windows while another program is in use.
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setWindowFlags(kvx::KiseroAblakTipus() | Qt::WindowCloseButtonHint);
     auto* fo = new QVBoxLayout(this);
     fo->setContentsMargins(0, 0, 0, 0);
     fo->setSpacing(0);

@@ -238,6 +238,7 @@ TBontLista::TBontLista(VariacioVezerlo& vezerlo, QWidget* parent) : QDialog(pare
 void TBontLista::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Variáció listája"));
+    setWindowFlag(kvx::KiseroAblakTipus(), true);
     auto* fo = new QVBoxLayout(this);
     fo->setContentsMargins(2, 2, 2, 2);
     fo->setSpacing(2);
