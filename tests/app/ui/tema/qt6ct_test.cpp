@@ -33,6 +33,7 @@
 #include "variation/ui/bontlista.h"
 #include "variation/ui/bontteszt.h"
 #include "variation/ui/teszt_vezerlo.h"
+#include "ui_test_kornyezet.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -280,12 +281,11 @@ TEST_F(Qt6ctTest, WindowsOpenedLaterKeepTheTextSize)
 }  // namespace
 
 // The theme's configuration before the application starts; otherwise as
-// every window test starts (tests/ui_test_main.cpp).
+// every window test starts (ui_teszt::UiTesztKornyezet).
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir xdg;
+    ui_teszt::UiTesztKornyezet(xdg);
     QTemporaryDir beallitasok;
     if (!QDir(beallitasok.path()).mkpath(QStringLiteral("qt6ct")))
         return 2;
@@ -305,12 +305,6 @@ int main(int argc, char** argv)
     conf.close();
     qputenv("XDG_CONFIG_HOME", beallitasok.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-    qputenv("XDG_DATA_HOME", xdg.path().toLocal8Bit());
-    qputenv("KAVAREX_NO_DESKTOP_TOOLS", "1");
-    qputenv("KAVAREX_NO_STARTUP_BOXES", "1");
-    qputenv("KAVAREX_NO_STARTUP_CHECKS", "1");
-    qputenv("KAVAREX_NO_DOWNLOAD_OFFER", "1");
-    qputenv("LC_ALL", "C.UTF-8");
     QApplication app(argc, argv);
     kvx::QtMagyarNyelv();
     ::testing::InitGoogleTest(&argc, argv);
