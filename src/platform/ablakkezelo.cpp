@@ -3,18 +3,23 @@
 #include <QGuiApplication>
 #include <QPointF>
 #include <QRect>
-#include <QSizeF>
 #include <QScreen>
+#include <QSizeF>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstring>
 #include <cstdlib>
+#include <utility>
 
 namespace kvx::platform {
 
-bool X11Valasztando(const QByteArray& qpaPlatform, const QByteArray& waylandDisplay,
-                    const QByteArray& sessionTipus, const QByteArray& display)
+bool X11Valasztando(const QByteArray& qpaPlatform,
+                    const QByteArray& waylandDisplay,
+                    const QByteArray& sessionTipus,
+                    const QByteArray& display)
 {
     if (!qpaPlatform.isEmpty() || display.isEmpty())
         return false;
@@ -157,30 +162,89 @@ xcb_window_t legfelsoOs(xcb_connection_t* c, xcb_window_t w)
 
 }  // namespace
 
-std::optional<bool> AlattaVan(QWindow* ablak, QWindow* masik)
+namespace {
+
+// The frames under the root window, the lowest first.
+std::optional<std::vector<xcb_window_t>> gyokerSorrend(xcb_connection_t* c)
 {
-    xcb_connection_t* c = x11Kapcsolat();
-    if (!c || !ablak || !masik || !ablak->handle() || !masik->handle())
-        return std::nullopt;
-    const xcb_window_t a = legfelsoOs(c, static_cast<xcb_window_t>(ablak->winId()));
-    const xcb_window_t b = legfelsoOs(c, static_cast<xcb_window_t>(masik->winId()));
     const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, gyoker), nullptr);
     if (!r)
         return std::nullopt;
     const xcb_window_t* gyerekek = xcb_query_tree_children(r);
-    const int n = xcb_query_tree_children_length(r);
-    int ia = -1, ib = -1;
-    for (int i = 0; i < n; ++i) {
-        if (gyerekek[i] == a)
-            ia = i;
-        if (gyerekek[i] == b)
-            ib = i;
-    }
+    std::vector<xcb_window_t> v(gyerekek, gyerekek + xcb_query_tree_children_length(r));
     std::free(r);
-    if (ia < 0 || ib < 0)
+    return v;
+}
+
+bool lekepezve(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool igen = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(r);
+    return igen;
+}
+
+}  // namespace
+
+std::optional<bool> AlattaVan(QWindow* ablak, QWindow* masik)
+{
+    if (!ablak || !masik)
         return std::nullopt;
-    return ia < ib;
+    const std::optional<std::vector<QWindow*>> s = Rendezes({ablak, masik});
+    if (!s || s->size() != 2)
+        return std::nullopt;
+    return s->front() == ablak;
+}
+
+std::optional<std::vector<QWindow*>> Rendezes(const std::vector<QWindow*>& ablakok)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c)
+        return std::nullopt;
+    const std::optional<std::vector<xcb_window_t>> gyerekek = gyokerSorrend(c);
+    if (!gyerekek)
+        return std::nullopt;
+    std::vector<std::pair<std::ptrdiff_t, QWindow*>> hely;
+    for (QWindow* a : ablakok) {
+        if (!a || !a->handle())
+            continue;
+        const auto w = static_cast<xcb_window_t>(a->winId());
+        if (!lekepezve(c, w))
+            continue;
+        const auto i = std::find(gyerekek->begin(), gyerekek->end(), legfelsoOs(c, w));
+        if (i != gyerekek->end())
+            hely.emplace_back(i - gyerekek->begin(), a);
+    }
+    std::sort(hely.begin(), hely.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<QWindow*> v;
+    for (const auto& [i, a] : hely)
+        v.push_back(a);
+    return v;
+}
+
+void AlaRendezes(QWindow* ablak, QWindow* felette)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !felette || !ablak->handle() || !felette->handle())
+        return;
+    const xcb_screen_t* kepernyo = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const char nev[] = "_NET_RESTACK_WINDOW";
+    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nev - 1, nev), nullptr);
+    if (!a)
+        return;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(ablak->winId());
+    e.type = a->atom;
+    std::free(a);
+    e.data.data32[0] = 1;  // from an application
+    e.data.data32[1] = static_cast<uint32_t>(felette->winId());
+    e.data.data32[2] = XCB_STACK_MODE_BELOW;
+    xcb_send_event(c, 0, kepernyo->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
 }
 
 void TartozasMegerositese(QWindow* ablak)
@@ -189,9 +253,38 @@ void TartozasMegerositese(QWindow* ablak)
     if (!c || !ablak || !ablak->transientParent() || !ablak->handle())
         return;
     const auto szulo = static_cast<xcb_window_t>(ablak->transientParent()->winId());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ablak->winId()),
-                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &szulo);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ablak->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &szulo);
     xcb_flush(c);
+}
+
+QString AblakkezeloNeve()
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c)
+        return {};
+    const auto atom = [c](const char* nev) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nev), nev), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return a;
+    };
+    const auto tulajdonsag = [c](xcb_window_t w, xcb_atom_t nev, xcb_atom_t tipus) {
+        QByteArray v;
+        if (xcb_get_property_reply_t* r =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, nev, tipus, 0, 256), nullptr)) {
+            v = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+            std::free(r);
+        }
+        return v;
+    };
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QByteArray w = tulajdonsag(gyoker, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (w.size() < 4)
+        return {};
+    xcb_window_t ablak = 0;
+    std::memcpy(&ablak, w.constData(), sizeof ablak);
+    return QString::fromUtf8(tulajdonsag(ablak, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
 }
 
 }  // namespace kvx::platform

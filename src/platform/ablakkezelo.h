@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QPoint>
 
+#include <QString>
+
 #include <optional>
+#include <vector>
 
 class QWindow;
 
@@ -16,8 +19,10 @@ namespace kvx::platform {
 // Wayland session) given the environment: the user's own choice of
 // platform (QT_QPA_PLATFORM) stands; otherwise a Wayland session with an
 // X server (DISPLAY) to reach takes it.
-bool X11Valasztando(const QByteArray& qpaPlatform, const QByteArray& waylandDisplay,
-                    const QByteArray& sessionTipus, const QByteArray& display);
+bool X11Valasztando(const QByteArray& qpaPlatform,
+                    const QByteArray& waylandDisplay,
+                    const QByteArray& sessionTipus,
+                    const QByteArray& display);
 
 // Applies X11Valasztando to this process's environment; called before the
 // application object is made.
@@ -55,5 +60,19 @@ void KliensHelyKerese(QWindow* ablak, const QPoint& hely);
 // Whether the window manager stacks the window under the other one (read
 // from the X server's own order); nothing off X11.
 std::optional<bool> AlattaVan(QWindow* ablak, QWindow* masik);
+
+// The windows as the window manager stacks them, the lowest first, read
+// from the X server's own order of their frames; a window that is not
+// mapped is left out. Nothing off X11.
+std::optional<std::vector<QWindow*>> Rendezes(const std::vector<QWindow*>& ablakok);
+
+// Asks the window manager to stack the window right under the other one, by
+// the desktop standard's restack request (a framed window's own restack
+// request cannot name a sibling): unlike a raise, it moves no other window.
+void AlaRendezes(QWindow* ablak, QWindow* felette);
+
+// The name the running window manager gives itself (its supporting window's
+// _NET_WM_NAME); empty off X11 or without one.
+QString AblakkezeloNeve();
 
 }  // namespace kvx::platform

@@ -1172,49 +1172,15 @@ void TFoablak::moveEvent(QMoveEvent* event)
 
 void TFoablak::WindowPosChanging()
 {
-    const QRect most = KeretTeglalap(this);
-    const std::optional<QRect> elozo = kovetesHely_;
-    const QMargins keret(geometry().left() - most.left(), geometry().top() - most.top(),
-                         most.right() - geometry().right(), most.bottom() - geometry().bottom());
-    const QMargins elozoKeret = std::exchange(kovetesKeret_, keret);
-    kovetesHely_ = most;
-    // The windows follow the user's move of the main window, not the
-    // window manager framing it, nor the placement fitting it on the screen.
-    if (!elozo || keret != elozoKeret || kvx::ElhelyezesAlatt(this) || QCoreApplication::closingDown() ||
-        mainState().Kilepes || !szelvenyek().Foszelveny || !isVisible() || !isEnabled())
+    // The other windows follow every change of the main window's place and
+    // size, while the program is not closing and the main window takes the
+    // user's input (not under a question).
+    kvx::AblakElhelyezes* e = findChild<kvx::AblakElhelyezes*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!e)
         return;
-    std::vector<QWidget*> ablakok;
-    std::vector<KovetoAblak> helyek;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || w->objectName() == QStringLiteral("Foablak"))
-            continue;
-        // Menus, tooltips and the like are not the program's windows.
-        const Qt::WindowType t = w->windowType();
-        if (t != Qt::Window && t != Qt::Dialog && t != Qt::Tool)
-            continue;
-        const QRect r = KeretTeglalap(w);
-        ablakok.push_back(w);
-        helyek.push_back({{r.x(), r.y(), r.width(), r.height()}, w == szelvenyek().Foszelveny.data()});
-    }
-    if (ablakok.empty())
-        return;
-    FoablakMeretek f;
-    f.Left = most.x();
-    f.Top = most.y();
-    f.Width = most.width();
-    f.Height = most.height();
-    f.ClientWidth = width();
-    f.ClientHeight = height();
-    f.ToolBarHeight = Eszkoztar ? Eszkoztar->height() : 0;
-    f.MeretSzorzo = uzenetBeallitasok().MeretSzorzo;
-    const QScreen* scr = kepernyo(this);
-    const QRect munka = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
-    const std::vector<Teglalap> uj = kvx::WindowPosChanging({elozo->x(), elozo->y(), elozo->width(), elozo->height()}, f,
-                                                            {munka.x(), munka.y(), munka.width(), munka.height()},
-                                                            helyek);
-    for (std::size_t i = 0; i < ablakok.size(); ++i)
-        if (uj[i] != helyek[i].Hely)
-            KeretHelyre(ablakok[i], QPoint(uj[i].Left, uj[i].Top));
+    const bool kovet = !QCoreApplication::closingDown() && !mainState().Kilepes && szelvenyek().Foszelveny &&
+                       isVisible() && isEnabled();
+    e->FoablakValtozas(kovet);
 }
 
 void TFoablak::MeretValtas(int index)

@@ -242,9 +242,6 @@ private:
     bool masikPeldanyMiattKilep_ = false;
     // The close under way was asked for by a later instance.
     bool peldanyKeresre_ = false;
-    // The main window's rectangle at the last follow; unset until shown.
-    std::optional<QRect> kovetesHely_;
-    QMargins kovetesKeret_;
     // A game switch's question has offered the unsaved draws for saving.
     bool huzTorlesKerdezve_ = false;
     // A restart asked for, while its close is under way or once it went through.

@@ -41,6 +41,9 @@
 //   TEGLA <window> <name>  a widget of that object name in that window
 //   OSZLOP <window> <column>  that column of the table in that window: its
 //                       header and the part of it in sight
+//   SZAMOK <window>     every number panel of that ticket window, one
+//                       "TEGLA x y w h <caption> <1 when wholly in sight
+//                       within its window>" line each, then "VEGE"
 //   GOMBOK <window>     every button in sight in that window (tool buttons
 //                       too), one "TEGLA ... <caption>" line each, then "VEGE"
 //   ESZKOZTAR           the main window's tool bar: "SAVJA x y w h <X window
@@ -98,6 +101,7 @@
 #include "shell/inditas.h"
 #include "tickets/number_lists.h"
 #include "tickets/ui/foszelveny.h"
+#include "tickets/ui/szelveny.h"
 #include "tickets/ui/szelvenyek.h"
 #include "variation/ui/filedialogs.h"
 
@@ -354,6 +358,13 @@ void valasz(const QString& keres)
                 r.setTop(t->horizontalHeader()->mapTo(t, QPoint(0, 0)).y());
         }
         tegla(t, r);
+    } else if (utasitas == QStringLiteral("SZAMOK")) {
+        if (QWidget* w = ablak(arg))
+            for (const TSzamPanel* p : w->findChildren<TSzamPanel*>())
+                if (p->isVisibleTo(w))
+                    sor(teglalapSzoveg(p, p->rect()) + u' ' + p->text() + u' ' +
+                        (p->isVisible() && p->visibleRegion() == QRegion(p->rect()) ? u'1' : u'0'));
+        sor(QStringLiteral("VEGE"));
     } else if (utasitas == QStringLiteral("GOMBOK")) {
         gombok(ablak(arg));
     } else if (utasitas == QStringLiteral("ESZKOZTAR") && f && f->EszkoztarSav()) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,21 +30,13 @@ namespace kvx {
 
 namespace {
 
-// Set on a window once it has been placed: later showings keep its place.
-constexpr char kElhelyezve[] = "kvxElhelyezve";
-// Set on a window the service watches for growing out of its place.
-constexpr char kFigyelve[] = "kvxFigyelve";
-// Set while the service itself moves or resizes a window.
-constexpr char kElhelyezes[] = "kvxElhelyezes";
-// The frame the last placement gave a window (screen coordinates), and the
-// frame margins it was placed with.
-constexpr char kTerv[] = "kvxTerv";
-constexpr char kTervKeret[] = "kvxTervKeret";
-// When the plan was made (ms on the monotonic clock): the window manager
-// frames a window within moments; what changes the frame later is the
-// user's doing (a maximised window loses its borders).
-constexpr char kTervIdo[] = "kvxTervIdo";
+// How long after a plan the window manager may still be framing the window:
+// a frame that changes later is its user's doing (a maximised window loses
+// its borders).
 constexpr qint64 kKeretezesIdo = 3000;
+// A window shown moments ago may not be on the screen yet: activations
+// of the others meanwhile are what came before it.
+constexpr qint64 kFrissMegjelenes = 1500;
 
 qint64 monotonMs()
 {
@@ -55,31 +47,6 @@ qint64 monotonMs()
     }();
     return ora.elapsed();
 }
-// The main window's frame when the window was placed by its measures.
-constexpr char kFoKeret[] = "kvxFoKeret";
-// The window's frame (screen coordinates) and its margins as they were last
-// seen, or planned, while it was shown. A hidden window stands there for the
-// placement: the window system may have lost its frame (a window shown again
-// is framed anew), and nothing moves a hidden window.
-constexpr char kLatottKeret[] = "kvxLatottKeret";
-constexpr char kLatottMargo[] = "kvxLatottMargo";
-// Set while a window the program hid is hidden, until it is placed again as
-// it shows: the window manager's own hiding (a minimised main window takes
-// its windows along) leaves it unset, and the window comes back where it was.
-constexpr char kRejtve[] = "kvxRejtve";
-// Set while the window shows again by the window manager's doing.
-constexpr char kVisszaallitva[] = "kvxVisszaallitva";
-// Set from a window's placement as it opens until the events of its opening
-// are done: what it grows by meanwhile (its content arriving) is part of
-// its opening, and it is placed again by its rules. Later growth only keeps
-// it on the area.
-constexpr char kNyitasban[] = "kvxNyitasban";
-// Whether the window's last placement was its first showing's.
-constexpr char kTervElso[] = "kvxTervElso";
-// The order the windows were placed in as they opened: placed again while
-// it opens, a window makes room for those placed before it only, as it did.
-constexpr char kSorszam[] = "kvxSorszam";
-
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -139,7 +106,6 @@ QMargins sajatKeret(const QWidget* w)
     return {g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom()};
 }
 
-
 // The buttons of a window in screen coordinates, as far as they are in
 // sight (a page that scrolls shows part of its own).
 std::vector<Teglalap> gombok(const QWidget* ablak)
@@ -186,79 +152,9 @@ bool sajatSzelvenye(const QWidget* szelveny, const QWidget* lista)
            (sz == AblakFajta::HuzSzelveny && l == AblakFajta::HuzLista);
 }
 
-// The frame the placement planned for the window (screen coordinates) and
-// the frame margins it planned with; the window manager's own frame is
-// checked against them as it comes (AblakElhelyezes::keretEllenorzes).
-void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m);
-
-QList<int> keretKep(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
-
-QMargins margoKepbol(const QVariant& v)
-{
-    const QList<int> l = v.value<QList<int>>();
-    return l.size() == 4 ? QMargins(l[0], l[1], l[2], l[3]) : QMargins();
-}
-
 bool normalAllapotu(const QWidget* w)
 {
     return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-}
-
-// What the frame of a shown window is now, as the window manager drew it.
-void latottKeret(QWidget* w, const QRect& keret, const QMargins& m)
-{
-    w->setProperty(kLatottKeret, keret);
-    w->setProperty(kLatottMargo, QVariant::fromValue(keretKep(m)));
-}
-
-void keretFeljegyzes(QWidget* w)
-{
-    if (!w->isVisible() || w->property(kRejtve).toBool() || !normalAllapotu(w))
-        return;
-    // Not framed yet: the position is the client area's, not the frame's.
-    if (const QMargins m = sajatKeret(w); !m.isNull())
-        latottKeret(w, w->geometry().marginsAdded(m), m);
-}
-
-// The frame's corner goes where the plan puts it: the window is placed by
-// its client area, around which the window manager draws the frame. Before
-// the window manager has told the frame, `m` is the main window's, and the
-// window is placed again with its own once it is known (see eventFilter).
-void kliensHelyre(QWidget* w, const QPoint& keretSarok, const QMargins& m)
-{
-    const QPoint kliens = keretSarok + QPoint(m.left(), m.top());
-    if (w->geometry().topLeft() != kliens)
-        w->setGeometry(QRect(kliens, w->size()));
-}
-
-void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m)
-{
-    w->setProperty(kTerv, terv);
-    w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
-    w->setProperty(kTervIdo, monotonMs());
-    // The window manager tells the frame with no event to the window where
-    // the client area keeps its place: looked at a few times as well.
-    if (AblakElhelyezes* e = AblakElhelyezes::Keres(w))
-        for (qint64 ms : {qint64{100}, qint64{400}, qint64{1200}, kKeretezesIdo})
-            QTimer::singleShot(ms, w, [e, w] { e->keretEllenorzes(w, true); });
-}
-
-void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& munka)
-{
-    const QSize meret(t.Width - m.left() - m.right(), t.Height - m.top() - m.bottom());
-    // A window that keeps the size its user gave it tells this resize apart.
-    w->setProperty(kElhelyezes, true);
-    if (meret != w->size())
-        w->resize(meret);
-    // A window that would not take the size planned (its own limits) still
-    // stays on the work area.
-    const int fw = w->width() + m.left() + m.right();
-    const int fh = w->height() + m.top() + m.bottom();
-    const QPoint sarok = teruletre(QPoint(t.Left, t.Top), QSize(fw, fh), munka);
-    kliensHelyre(w, sarok, m);
-    tervRogzites(w, QRect(sarok, QSize(fw, fh)), m);
-    latottKeret(w, QRect(sarok, QSize(fw, fh)), m);
-    w->setProperty(kElhelyezes, false);
 }
 
 // A window may come in front unless a question is open that it would
@@ -273,6 +169,8 @@ bool elolreJohet(const QWidget* w)
             return true;
     return false;
 }
+
+bool modalis(const QWidget* w) { return w->isModal() || w == QApplication::activeModalWidget(); }
 
 }  // namespace
 
@@ -290,7 +188,13 @@ QMargins AblakKeret(const QWidget* ablak)
     return sajatKeret(ablak);
 }
 
-void KeretHelyre(QWidget* ablak, const QPoint& sarok) { kliensHelyre(ablak, sarok, AblakKeret(ablak)); }
+void KeretHelyre(QWidget* ablak, const QPoint& sarok)
+{
+    const QMargins m = AblakKeret(ablak);
+    const QPoint kliens = sarok + QPoint(m.left(), m.top());
+    if (ablak->geometry().topLeft() != kliens)
+        ablak->setGeometry(QRect(kliens, ablak->size()));
+}
 
 QScreen* ProgramKepernyo(const QWidget* ablak)
 {
@@ -308,18 +212,161 @@ QScreen* ProgramKepernyo(const QWidget* ablak)
 
 QScreen* InditasiKepernyo(const std::optional<QRect>& mentett) { return kepernyoValasztas(mentett, std::nullopt); }
 
+// ---------------------------------------------------------------------------
+// The window's record and the waits for the window manager.
+
+AblakElhelyezes::Allapot& AblakElhelyezes::allapot(const QWidget* w)
+{
+    auto [i, uj] = allapotok_.try_emplace(w);
+    if (uj)
+        connect(w, &QObject::destroyed, this, [this, w] { allapotok_.erase(w); });
+    return i->second;
+}
+
+const AblakElhelyezes::Allapot* AblakElhelyezes::talal(const QWidget* w) const
+{
+    const auto i = allapotok_.find(w);
+    return i == allapotok_.end() ? nullptr : &i->second;
+}
+
+void AblakElhelyezes::varas(Varas mit, QObject* kontextus, const std::function<void()>& utana)
+{
+    // A window manager frames a window it maps within moments, but tells the
+    // frame with no event where the client area keeps its place: the frame
+    // is looked at a few times, the last when a frame can still be its doing.
+    // It stacks a window as it maps it, after the program asked for its
+    // order, and some reorder the others when they raise one: the order is
+    // looked at again a moment later. A frame that came otherwise than
+    // planned may still show in steps: what stands a moment later counts.
+    // The main window is fitted once its user (or the window manager
+    // restoring it) has let it be, and its windows follow from where they
+    // stood until it has been still for a while.
+    switch (mit) {
+    case Varas::Keretezes:
+        for (qint64 ms : {qint64{100}, qint64{400}, qint64{1200}, kKeretezesIdo})
+            QTimer::singleShot(ms, kontextus, utana);
+        return;
+    case Varas::Stacking:
+        for (int ms : {0, 150, 500})
+            QTimer::singleShot(ms, kontextus, utana);
+        return;
+    case Varas::KeretIgazitas:
+        QTimer::singleShot(150, kontextus, utana);
+        return;
+    case Varas::FoablakNyugszik:
+        QTimer::singleShot(0, kontextus, utana);
+        return;
+    case Varas::KovetesVege:
+        QTimer::singleShot(0, kontextus, utana);
+        return;
+    }
+}
+
+bool AblakElhelyezes::Mozgatja(const QWidget* ablak) const
+{
+    const Allapot* a = talal(ablak);
+    return a && a->Mozgatas;
+}
+
+Qt::WindowType KiseroAblakTipus()
+{
+    return platform::AblakkezeloNeve().compare(QStringLiteral("KWin"), Qt::CaseInsensitive) == 0 ? Qt::Dialog
+                                                                                                 : Qt::Tool;
+}
+
+bool ElhelyezesAlatt(const QWidget* ablak)
+{
+    const AblakElhelyezes* e = ablak ? AblakElhelyezes::Keres(ablak) : nullptr;
+    return e && e->Mozgatja(ablak);
+}
+
+void AblakElhelyezes::mozgatas(QWidget* w, const QRect& kliens)
+{
+    Allapot& a = allapot(w);
+    const bool volt = std::exchange(a.Mozgatas, true);
+    w->setGeometry(kliens);
+    allapot(w).Mozgatas = volt;
+}
+
+// What the frame of a shown window is now, as the window manager drew it.
+void AblakElhelyezes::latottKeret(QWidget* w, const QRect& keret, const QMargins& m)
+{
+    Allapot& a = allapot(w);
+    a.Latott = keret;
+    a.LatottMargo = m;
+}
+
+void AblakElhelyezes::keretFeljegyzes(QWidget* w)
+{
+    const Allapot* a = talal(w);
+    if (!w->isVisible() || (a && a->Rejtve) || !normalAllapotu(w))
+        return;
+    // Not framed yet: the position is the client area's, not the frame's;
+    // moved meanwhile by someone else than the service (no window manager
+    // frames it), it stands there with the frame it will get.
+    if (const QMargins m = sajatKeret(w); !m.isNull())
+        latottKeret(w, w->geometry().marginsAdded(m), m);
+    else if (a && a->Latott && !a->Mozgatas && w->testAttribute(Qt::WA_Moved))
+        latottKeret(w, w->geometry().marginsAdded(keret(w)), keret(w));
+}
+
+// The frame's corner goes where the plan puts it: the window is placed by
+// its client area, around which the window manager draws the frame. Before
+// the window manager has told the frame, `m` is the main window's, and the
+// window is placed again with its own once it is known (see eventFilter).
+void AblakElhelyezes::kliensHelyre(QWidget* w, const QPoint& keretSarok, const QMargins& m)
+{
+    const QPoint kliens = keretSarok + QPoint(m.left(), m.top());
+    if (w->geometry().topLeft() != kliens)
+        mozgatas(w, QRect(kliens, w->size()));
+}
+
+// The frame the placement planned for the window (screen coordinates) and
+// the frame margins it planned with; the window manager's own frame is
+// checked against them as it comes (keretEllenorzes).
+void AblakElhelyezes::tervRogzites(QWidget* w, const QRect& terv, const QMargins& m)
+{
+    Allapot& a = allapot(w);
+    a.Terv = terv;
+    a.TervKeret = m;
+    a.TervIdo = monotonMs();
+    // A placement starts the window's follow of the main window afresh.
+    a.KovetesAlap.reset();
+    varas(Varas::Keretezes, w, [this, w] { keretEllenorzes(w, true); });
+}
+
+void AblakElhelyezes::alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& munka)
+{
+    const QSize meret(t.Width - m.left() - m.right(), t.Height - m.top() - m.bottom());
+    Allapot& a = allapot(w);
+    // A window that keeps the size its user gave it tells this resize apart.
+    const bool volt = std::exchange(a.Mozgatas, true);
+    if (meret != w->size())
+        w->resize(meret);
+    // A window that would not take the size planned (its own limits) still
+    // stays on the work area.
+    const int fw = w->width() + m.left() + m.right();
+    const int fh = w->height() + m.top() + m.bottom();
+    const QPoint sarok = teruletre(QPoint(t.Left, t.Top), QSize(fw, fh), munka);
+    kliensHelyre(w, sarok, m);
+    tervRogzites(w, QRect(sarok, QSize(fw, fh)), m);
+    latottKeret(w, QRect(sarok, QSize(fw, fh)), m);
+    allapot(w).Mozgatas = volt;
+}
+
 QRect AblakElhelyezes::KeretHelye(const QWidget* ablak) const
 {
     const QMargins m = keret(ablak);
+    const Allapot* a = talal(ablak);
     // Shown and framed: where the window manager drew it.
-    if (ablak->isVisible() && !ablak->property(kRejtve).toBool() && !sajatKeret(ablak).isNull())
+    if (ablak->isVisible() && !(a && a->Rejtve) && !sajatKeret(ablak).isNull())
         return ablak->geometry().marginsAdded(m);
     // Hidden, or shown again and not yet framed: where it was last seen.
-    if (const QVariant v = ablak->property(kLatottKeret); v.isValid())
-        return {v.toRect().topLeft(), ablak->size().grownBy(m)};
+    if (a && a->Latott)
+        return {a->Latott->topLeft(), ablak->size().grownBy(m)};
     // Never framed: its client area where it was put, the frame around it.
     const QPoint kliens = ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved) ? ablak->geometry().topLeft()
-                                                                                  : QPoint(m.left(), m.top());
+                                                                                   : QPoint(m.left(), m.top());
     return {kliens - QPoint(m.left(), m.top()), ablak->size().grownBy(m)};
 }
 
@@ -327,11 +374,40 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
 {
     setObjectName(QStringLiteral("AblakElhelyezes"));
     foablak_->installEventFilter(this);
+    // A mouse button pressed in a window brings it in front, with or
+    // without the keyboard.
+    qApp->installEventFilter(this);
     illesztesIdozito_.setSingleShot(true);
     illesztesIdozito_.setInterval(300);
     connect(&illesztesIdozito_, &QTimer::timeout, this, [this] {
         if (foablak_->isVisible() && normalAllapotu(foablak_))
             FoablakIllesztes();
+    });
+    // Still for a second after its fit: the next change of the main window
+    // moves its windows from where they stand then.
+    kovetesIdozito_.setSingleShot(true);
+    kovetesIdozito_.setInterval(1000);
+    connect(&kovetesIdozito_, &QTimer::timeout, this, [this] {
+        // Once the main window stands, those kept on the area are on it as
+        // it is now (a window that went onto a monitor of another scale
+        // while it moved took its place by that monitor's pixels), and none
+        // that followed it stands over its menus and tool bar (maximised and
+        // restored in quick steps, the band came down under a window).
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const Allapot* a = talal(w);
+            if (a && a->KovetesAlap && w != foablak_ && w->isVisible() && !w->isMinimized() &&
+                (a->KovetesAlap->Teruleten || KeretTeglalap(w).intersects(EszkoztarSav())))
+                teruletenTartas(w);
+        }
+        // A list the area's edge held under its own ticket: the ticket takes
+        // its place beside it again, by its rule.
+        for (QWidget* l : QApplication::topLevelWidgets())
+            for (QWidget* sz : QApplication::topLevelWidgets())
+                if (l->isVisible() && sz->isVisible() && sajatSzelvenye(sz, l) && talal(sz) && talal(sz)->Elhelyezve &&
+                    KeretTeglalap(sz).intersects(KeretTeglalap(l)))
+                    ujraElhelyezes(sz);
+        for (auto& [w, a] : allapotok_)
+            a.KovetesAlap.reset();
     });
 }
 
@@ -372,8 +448,8 @@ QMargins AblakElhelyezes::keret(const QWidget* ablak) const
     // Not framed now: it will be framed as it was last time, or like the
     // program's other windows (a maximised main window may have lost its
     // borders).
-    if (const QMargins m = margoKepbol(ablak->property(kLatottMargo)); !m.isNull())
-        return m;
+    if (const Allapot* a = talal(ablak); a && !a->LatottMargo.isNull())
+        return a->LatottMargo;
     return ablakKeret_.isNull() ? sajatKeret(foablak_) : ablakKeret_;
 }
 
@@ -386,6 +462,9 @@ QSize AblakElhelyezes::LegnagyobbMeret(const QWidget* ablak) const
     return {std::max(1, t.width() - m.left() - m.right()), std::max(1, t.height() - m.top() - m.bottom())};
 }
 
+// ---------------------------------------------------------------------------
+// Events.
+
 bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
 {
     if (o == foablak_) {
@@ -395,29 +474,55 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     if (!o->isWidgetType())
         return QObject::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::MouseButtonPress) {
+        // Pressed in one of the program's windows: the window manager raises
+        // it, with or without the keyboard, and it comes first in the order.
+        QWidget* ablak = w->window();
+        if (ablak != foablak_ && talal(ablak) && programAblak(ablak) && !modalis(ablak)) {
+            elolJott(ablak);
+        }
+        return QObject::eventFilter(o, e);
+    }
+    const Allapot* a = talal(w);
+    if (!a || !a->Figyelve || !w->isWindow())
+        return QObject::eventFilter(o, e);
     switch (e->type()) {
     case QEvent::Show:
         // Shown again by the window manager (its main window restored): it
         // stands where it stood.
-        w->setProperty(kVisszaallitva, e->spontaneous());
-        if (!e->spontaneous())
+        allapot(w).Visszaallitva = e->spontaneous();
+        if (!e->spontaneous()) {
             elolJott(w);
+            megjelent_ = w;
+            megjelenesIdo_ = monotonMs();
+            varas(Varas::Stacking, w, [this, w] { ujElol(w); });
+        }
         break;
     case QEvent::WindowActivate:
-        elolJott(w);
+        // Raised by the window manager as the user went to it (its title
+        // bar clicked, a key that cycles the windows). An activation that
+        // gives the keyboard without raising changes no order, nor one of
+        // another window that comes while a window just shown is still on
+        // its way to the screen (a late one, on a busy desktop).
+        if (legfelso(w) && (w == megjelent_ || monotonMs() - megjelenesIdo_ > kFrissMegjelenes))
+            elolJott(w);
         break;
     case QEvent::Hide:
         keretFeljegyzes(w);
         if (!e->spontaneous())
-            w->setProperty(kRejtve, true);
+            allapot(w).Rejtve = true;
+        // A question gone, or a window closed: the others stand in their
+        // order again.
+        sorrendKell();
         break;
     case QEvent::Resize:
         // A window that grew out of its place after it was placed (its
         // content arrived, a longer text) comes back on the area, as little
         // moved as it can be.
-        if (w->isVisible() && !w->property(kElhelyezes).toBool() && !AblakTerulet().contains(KeretTeglalap(w)))
+        if (w->isVisible() && !a->Mozgatas && !AblakTerulet().contains(KeretTeglalap(w)))
             QTimer::singleShot(0, w, [this, w] {
-                if (w->isVisible() && !w->property(kRejtve).toBool())
+                const Allapot* x = talal(w);
+                if (w->isVisible() && !(x && x->Rejtve))
                     teruletenTartas(w);
             });
         break;
@@ -426,24 +531,23 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     }
     // A move tells where the client area had to give way to the frame, a
     // paint that the window is on the screen.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && w->property(kTerv).isValid())
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && a->Terv)
         keretEllenorzes(w);
-    // A list brought forward brings its own ticket along.
-    if (e->type() == QEvent::WindowActivate)
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t != w && t->isVisible() && sajatSzelvenye(t, w))
-                t->raise();
-    if (e->type() == QEvent::Move || e->type() == QEvent::Resize)
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         keretFeljegyzes(w);
+        // Moved or sized by its user: it follows the main window from here.
+        if (const Allapot* x = talal(w); !x->Mozgatas && x->KovetesCel != w->geometry())
+            allapot(w).KovetesAlap.reset();
+    }
     return QObject::eventFilter(o, e);
 }
 
 void AblakElhelyezes::ujraElhelyezes(QWidget* w)
 {
-    const bool nyitasban = w->property(kNyitasban).toBool();
-    w->setProperty(kNyitasban, true);
-    Elhelyez(w, w->property(kTervElso).toBool());
-    w->setProperty(kNyitasban, nyitasban);
+    Allapot& a = allapot(w);
+    const bool nyitasban = std::exchange(a.Nyitasban, true);
+    Elhelyez(w, a.TervElso.value_or(false));
+    allapot(w).Nyitasban = nyitasban;
 }
 
 QSize AblakElhelyezes::teruletreSzukites(QWidget* w) const
@@ -469,19 +573,31 @@ void AblakElhelyezes::teruletenTartas(QWidget* w)
     const QMargins m = keret(w);
     const QSize meret = w->size().boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize());
     const QPoint sarok = teruletre(most.topLeft(), meret.grownBy(m), terulet);
-    w->setProperty(kElhelyezes, true);
-    w->setGeometry(QRect(sarok + QPoint(m.left(), m.top()), meret));
+    mozgatas(w, QRect(sarok + QPoint(m.left(), m.top()), meret));
     latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
-    w->setProperty(kElhelyezes, false);
+}
+
+void AblakElhelyezes::savAlol(QWidget* w)
+{
+    const QRect terulet = AblakTerulet();
+    const QRect most = KeretTeglalap(w);
+    if (most.top() >= terulet.top() || most.bottom() < terulet.top() || most.top() < terulet.top() - 40)
+        return;
+    const QMargins m = keret(w);
+    const QSize meret = w->size().boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize());
+    const QPoint sarok(most.left(), terulet.top());
+    mozgatas(w, QRect(sarok + QPoint(m.left(), m.top()), meret));
+    latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
 }
 
 void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
 {
-    if (!w->isVisible() || w->property(kElhelyezes).toBool() || !w->property(kTerv).isValid())
+    Allapot& a = allapot(w);
+    if (!w->isVisible() || a.Mozgatas || !a.Terv)
         return;
-    if (monotonMs() - w->property(kTervIdo).toLongLong() > kKeretezesIdo ||
+    if (monotonMs() - a.TervIdo > kKeretezesIdo ||
         (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-        w->setProperty(kTerv, QVariant());
+        a.Terv.reset();
         return;
     }
     // The window manager has framed the window otherwise than it was
@@ -492,7 +608,7 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
     if (m.isNull())
         return;
     ablakKeret_ = m;
-    if (w->property(kTervKeret).value<QList<int>>() == keretKep(m)) {
+    if (a.TervKeret == m) {
         // A window manager may let a move go by while it maps the window,
         // and the window keeps the place it asked for: it asks again.
         if (helyIs)
@@ -501,8 +617,8 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
                 platform::KliensHelyKerese(w->windowHandle(), w->geometry().topLeft());
         return;
     }
-    w->setProperty(kTervKeret, QVariant::fromValue(keretKep(m)));
-    QTimer::singleShot(150, w, [this, w, terv = w->property(kTerv).toRect(), m] { keretIgazitas(w, terv, m); });
+    a.TervKeret = m;
+    varas(Varas::KeretIgazitas, w, [this, w, terv = *a.Terv, m] { keretIgazitas(w, terv, m); });
 }
 
 void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m)
@@ -512,37 +628,39 @@ void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargin
     // A window the rules placed as it opened is placed again by them, now
     // with the frame it really got: it stands as it would had the frame
     // been known (a variation opened at start-up as one opened later).
-    if (w->property(kTervElso).isValid() && w->isVisible()) {
+    if (allapot(w).TervElso) {
         ujraElhelyezes(w);
         return;
     }
     teruletreSzukites(w);
-    const QSize meret = terv.size()
-                            .shrunkBy(m)
-                            .boundedTo(LegnagyobbMeret(w))
-                            .expandedTo(w->minimumSize())
-                            .boundedTo(w->maximumSize());
+    const QSize meret =
+        terv.size().shrunkBy(m).boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
     const QRect terulet = AblakTerulet();
     const QSize keret = meret.grownBy(m);
     const QPoint sarok = teruletre(terv.topLeft(), keret, terulet);
-    w->setProperty(kElhelyezes, true);
-    w->setGeometry(QRect(sarok + QPoint(m.left(), m.top()), meret));
-    w->setProperty(kElhelyezes, false);
+    mozgatas(w, QRect(sarok + QPoint(m.left(), m.top()), meret));
 }
+
+// ---------------------------------------------------------------------------
+// The main window.
 
 void AblakElhelyezes::foablakEsemeny(QEvent* e)
 {
     if (e->type() == QEvent::Show) {
         // The windows shown before the main window are transient for it,
-        // but the window manager put it, mapped last, over them. (Restored
-        // from the task bar, every window stands as it stood.)
+        // but the window manager put it, mapped last, over them. Restored
+        // from the task bar, every window stands as it stood, in its order.
         if (!e->spontaneous())
-            QTimer::singleShot(0, this, &AblakElhelyezes::ElolreHozas);
+            varas(Varas::FoablakNyugszik, this, [this] { ElolreHozas(); });
+        else
+            sorrendKell();
         return;
     }
+    if (e->type() == QEvent::ApplicationActivate || e->type() == QEvent::WindowActivate)
+        sorrendKell();
     if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
         return;
-    if (!foablak_->isVisible() || foablak_->property(kElhelyezes).toBool())
+    if (!foablak_->isVisible() || Mozgatja(foablak_))
         return;
     // Restored, moved or resized by its user: once the window manager has
     // done, the main window with its frame is on the work area again (a
@@ -567,17 +685,16 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
     // The window manager has just framed the main window: with its frame it
     // stays on the work area, and the windows placed by its measures before
     // are placed by the true ones.
-    QTimer::singleShot(0, this, [this] {
+    varas(Varas::FoablakNyugszik, this, [this] {
         FoablakIllesztes();
-        const QVariant most = QVariant::fromValue(keretKep(foKeret_));
         std::vector<QWidget*> ablakok;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != foablak_ && w->isVisible() && programAblak(w) && w->property(kElhelyezve).toBool() &&
-                w->property(kFoKeret) != most)
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const Allapot* a = talal(w);
+            if (w != foablak_ && w->isVisible() && programAblak(w) && a && a->Elhelyezve && a->FoKeret != foKeret_)
                 ablakok.push_back(w);
-        std::sort(ablakok.begin(), ablakok.end(), [](const QWidget* a, const QWidget* b) {
-            return a->property(kSorszam).toLongLong() < b->property(kSorszam).toLongLong();
-        });
+        }
+        std::sort(ablakok.begin(), ablakok.end(),
+                  [this](const QWidget* a, const QWidget* b) { return talal(a)->Sorszam < talal(b)->Sorszam; });
         for (QWidget* w : ablakok)
             ujraElhelyezes(w);
         emit foablakKeretezve();
@@ -589,50 +706,305 @@ void AblakElhelyezes::FoablakIllesztes()
 {
     const QMargins m = sajatKeret(foablak_);
     const QRect munka = MunkaTerulet();
+    // Never larger than the work area with its frame, whatever its own
+    // smallest size (a screen scaled to a small logical size).
+    const QSize legfeljebb = munka.size().shrunkBy(m);
+    if (foablak_->minimumWidth() > legfeljebb.width() || foablak_->minimumHeight() > legfeljebb.height())
+        foablak_->setMinimumSize(foablak_->minimumSize().boundedTo(legfeljebb));
     const QRect k = KeretTeglalap(foablak_);
     if (munka.contains(k))
         return;
     const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
     const QPoint sarok = teruletre(k.topLeft(), keret, munka);
-    foablak_->setProperty(kElhelyezes, true);
-    foablak_->setGeometry(QRect(sarok + QPoint(m.left(), m.top()),
-                                keret.shrunkBy(m).expandedTo(foablak_->minimumSize())));
-    foablak_->setProperty(kElhelyezes, false);
+    mozgatas(foablak_, QRect(sarok + QPoint(m.left(), m.top()), keret.shrunkBy(m).expandedTo(foablak_->minimumSize())));
+}
+
+void AblakElhelyezes::FoablakValtozas(bool kovet)
+{
+    const QRect most = KeretTeglalap(foablak_);
+    const QMargins margo = sajatKeret(foablak_);
+    const std::optional<QRect> elozo = std::exchange(foHely_, most);
+    const QMargins elozoMargo = std::exchange(foMargo_, margo);
+    QScreen* kepernyo = ProgramKepernyo(foablak_);
+    const bool masikMonitor = foKepernyo_ && kepernyo != foKepernyo_;
+    foKepernyo_ = kepernyo;
+    const QRect terulet = AblakTerulet();
+    const QRect elozoTerulet = std::exchange(foTerulet_, terulet).value_or(terulet);
+    if (!elozo || !foablak_->isVisible())
+        return;
+    std::vector<QWidget*> ablakok;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != foablak_ && w->isVisible() && programAblak(w) && !modalis(w) && !w->isMinimized())
+            ablakok.push_back(w);
+    // Framed anew (the window manager drew its frame, or dropped its borders
+    // as it maximised it): the windows stay where they are, and follow from
+    // there.
+    if (margo != elozoMargo || !kovet) {
+        for (QWidget* w : ablakok)
+            allapot(w).KovetesAlap.reset();
+        // Only the band under a main window that gained its borders is
+        // given back.
+        if (kovet)
+            for (QWidget* w : ablakok)
+                savAlol(w);
+        return;
+    }
+    if (most == *elozo && !masikMonitor)
+        return;
+    kovetesIdozito_.start();
+    const FoablakMeretek f = Meretek();
+    const QRect munka = MunkaTerulet();
+    // Where each would go by the difference (frame's corner).
+    std::map<const QWidget*, QPoint> ujHely;
+    for (QWidget* w : ablakok) {
+        Allapot& a = allapot(w);
+        // Where the window stood when the main window began to change, and
+        // the main window then: it follows by the whole difference since,
+        // so that the main window moved back brings it back where it was,
+        // whatever the area cut off meanwhile.
+        if (!a.KovetesAlap) {
+            const QRect hely = KeretTeglalap(w);
+            a.KovetesAlap = Allapot::Kovetes{hely, *elozo, elozoTerulet.contains(hely)};
+        }
+        const bool foszelveny = AblakFajtaNevbol(w->objectName().toStdString()) == AblakFajta::Foszelveny;
+        const Teglalap uj = kvx::WindowPosChanging(teglalap(a.KovetesAlap->Foablak), f, teglalap(munka),
+                                                   {{teglalap(a.KovetesAlap->Hely), foszelveny}})
+                                .front();
+        ujHely[w] = QPoint(uj.Left, uj.Top);
+    }
+    // While the main window's width changes, a list goes sideways as its
+    // own ticket goes: one that kept its place at the screen's edge keeps
+    // the list beside it, not under it.
+    for (QWidget* l : ablakok)
+        for (QWidget* sz : ablakok)
+            if (sajatSzelvenye(sz, l) && talal(l)->KovetesAlap->Teruleten &&
+                talal(l)->KovetesAlap->Foablak.width() != most.width()) {
+                const int szelveny = ujHely[sz].x() - talal(sz)->KovetesAlap->Hely.x();
+                ujHely[l].setX(talal(l)->KovetesAlap->Hely.x() + szelveny);
+            }
+    for (QWidget* w : ablakok) {
+        Allapot& a = allapot(w);
+        // Then on the area under the band, on the main window's monitor,
+        // no larger than it (on a smaller monitor), no smaller than itself.
+        const QMargins m = keret(w);
+        teruletreSzukites(w);
+        const QSize meret = a.KovetesAlap->Hely.size()
+                                .shrunkBy(m)
+                                .boundedTo(LegnagyobbMeret(w))
+                                .expandedTo(w->minimumSize())
+                                .boundedTo(w->maximumSize());
+        // On another monitor every window comes onto its area.
+        if (masikMonitor)
+            a.KovetesAlap->Teruleten = true;
+        const QPoint sarok = a.KovetesAlap->Teruleten ? teruletre(ujHely[w], meret.grownBy(m), terulet) : ujHely[w];
+        const QRect kliens(sarok + QPoint(m.left(), m.top()), meret);
+        a.KovetesCel = kliens;
+        if (kliens != w->geometry()) {
+            mozgatas(w, kliens);
+            latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The order of the windows.
+
+bool AblakElhelyezes::csoportotRendez()
+{
+    if (ablakkezelo_.isEmpty())
+        ablakkezelo_ = platform::AblakkezeloNeve();
+    return ablakkezelo_.compare(QStringLiteral("KWin"), Qt::CaseInsensitive) == 0;
+}
+
+bool AblakElhelyezes::legfelso(const QWidget* w) const
+{
+    std::vector<QWindow*> ablakok;
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->isVisible() && programAblak(x) && !x->isMinimized() && x->windowHandle())
+            ablakok.push_back(x->windowHandle());
+    const std::optional<std::vector<QWindow*>> most = platform::Rendezes(ablakok);
+    return most && !most->empty() && most->back() == w->windowHandle();
 }
 
 void AblakElhelyezes::elolJott(QWidget* w)
 {
-    std::erase_if(elolSorrend_, [w](const QPointer<QWidget>& x) { return !x || x == w; });
-    elolSorrend_.emplace_back(w);
+    allapot(w).Elol = ++elolSzamlalo_;
+    sorrendKell();
+}
+
+void AblakElhelyezes::sorrendKell()
+{
+    if (sorrendVar_)
+        return;
+    sorrendVar_ = true;
+    varas(Varas::Stacking, this, [this] {
+        sorrendVar_ = false;
+        sorrendEllenorzes();
+    });
+}
+
+void AblakElhelyezes::ujElol(QWidget* w)
+{
+    // A window manager may map a window the program opened without a user
+    // event of its own (a command from elsewhere, a late answer) under the
+    // window in use, or let a raise asked before the map go by: the window
+    // just opened comes in front all the same once it is on the screen,
+    // its list under it or its own ticket over it. Under kwin the whole
+    // order is kept by the repair.
+    if (csoportotRendez() || QGuiApplication::applicationState() != Qt::ApplicationActive || !w->isVisible() ||
+        w->isMinimized() || !elolreJohet(w))
+        return;
+    const Allapot* a = talal(w);
+    if (!a)
+        return;
+    std::vector<QWidget*> csoport{w};
+    std::vector<QWindow*> ablakok;
+    for (QWidget* x : QApplication::topLevelWidgets()) {
+        if (x == foablak_ || !x->isVisible() || !programAblak(x) || x->isMinimized() || !x->windowHandle() ||
+            modalis(x))
+            continue;
+        ablakok.push_back(x->windowHandle());
+        if (x == w)
+            continue;
+        if (sajatSzelvenye(x, w))
+            csoport.push_back(x);
+        else if (sajatSzelvenye(w, x))
+            csoport.insert(csoport.begin(), x);
+        // Another window came in front since: that one's turn.
+        else if (const Allapot* b = talal(x); b && b->Elol > a->Elol)
+            return;
+    }
+    const std::optional<std::vector<QWindow*>> most = platform::Rendezes(ablakok);
+    if (!most || most->size() < csoport.size())
+        return;
+    bool fent = true;
+    for (std::size_t i = 0; i < csoport.size(); ++i)
+        fent = fent && (*most)[most->size() - csoport.size() + i] == csoport[i]->windowHandle();
+    if (fent)
+        return;
+    for (QWidget* x : csoport)
+        x->raise();
 }
 
 void AblakElhelyezes::ElolreHozas()
 {
-    // The program's other windows in front of the main window, in the order
-    // they came in front, a question in front of them all.
-    std::vector<QWidget*> ablakok, modalisak;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == foablak_ || !w->isVisible() || !programAblak(w))
-            continue;
-        // Shown before the main window, it was taken for a window of its own.
-        if (QWindow* h = w->windowHandle())
-            platform::TartozasMegerositese(h);
-        if (w->isModal() || w == QApplication::activeModalWidget())
-            modalisak.push_back(w);
-        else
-            ablakok.push_back(w);
-    }
-    const auto hely = [this](const QWidget* w) {
-        return std::find(elolSorrend_.begin(), elolSorrend_.end(), w) - elolSorrend_.begin();
-    };
-    std::stable_sort(ablakok.begin(), ablakok.end(), [&](const QWidget* a, const QWidget* b) { return hely(a) < hely(b); });
-    for (QWidget* w : ablakok)
-        w->raise();
-    for (QWidget* w : modalisak)
-        w->raise();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != foablak_ && w->isVisible() && programAblak(w))
+            // Shown before the main window, it was taken for a window of its own.
+            if (QWindow* h = w->windowHandle())
+                platform::TartozasMegerositese(h);
+    sorrendEllenorzes(true);
 }
 
-bool ElhelyezesAlatt(const QWidget* ablak) { return ablak && ablak->property(kElhelyezes).toBool(); }
+void AblakElhelyezes::sorrendEllenorzes(bool mindig)
+{
+    // Only while the program is the one in use: never over another
+    // program's window the user went to meanwhile.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive || !foablak_->isVisible() ||
+        foablak_->isMinimized())
+        return;
+    // The program's order: the main window under its windows, those in the
+    // order they came in front, a list's own ticket right above its list,
+    // an open question above them all.
+    std::vector<QWidget*> ablakok, kerdesek;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == foablak_ || !w->isVisible() || !programAblak(w) || w->isMinimized() || !w->windowHandle())
+            continue;
+        (modalis(w) ? kerdesek : ablakok).push_back(w);
+    }
+    const auto elol = [this](const QWidget* w) {
+        const Allapot* a = talal(w);
+        return a ? a->Elol : 0;
+    };
+    const auto rendez = [&](std::vector<QWidget*>& v) {
+        std::stable_sort(v.begin(), v.end(), [&](const QWidget* a, const QWidget* b) { return elol(a) < elol(b); });
+    };
+    rendez(ablakok);
+    rendez(kerdesek);
+    std::vector<QWidget*> kivant{foablak_};
+    for (QWidget* w : ablakok) {
+        bool szelveny = false;
+        for (QWidget* l : ablakok)
+            szelveny = szelveny || (l != w && sajatSzelvenye(w, l));
+        if (szelveny)
+            continue;
+        kivant.push_back(w);
+        for (QWidget* sz : ablakok)
+            if (sajatSzelvenye(sz, w))
+                kivant.push_back(sz);
+    }
+    kivant.insert(kivant.end(), kerdesek.begin(), kerdesek.end());
+
+    std::vector<QWindow*> kivantAblakok;
+    for (QWidget* w : kivant)
+        kivantAblakok.push_back(w->windowHandle());
+    const std::optional<std::vector<QWindow*>> most = platform::Rendezes(kivantAblakok);
+    if (!most || most->size() != kivantAblakok.size())
+        return;
+    if (*most == kivantAblakok) {
+        javitva_ = false;
+        probak_ = 0;
+        return;
+    }
+    // kwin raises a window's whole group (the main window's transients) with
+    // it and stacks the group by when each was mapped: every window opened
+    // or activated sinks the ones opened before. Under it the program keeps
+    // its order itself; the others leave the order as the user made it, and
+    // it is only put right as the main window is first shown.
+    if (!mindig && !csoportotRendez())
+        return;
+    // A window manager that keeps an order of its own against both ways is
+    // left to it until the program's order changes: the windows do not
+    // shuffle at every click.
+    if (kivantAblakok != utolsoKivant_) {
+        utolsoKivant_ = kivantAblakok;
+        probak_ = 0;
+    }
+    if (probak_ >= 4)
+        return;
+    ++probak_;
+    // The last repair brought no more windows into their places from the
+    // top down: the window manager takes the other way.
+    std::size_t helyen = 0;
+    while (helyen < most->size() && (*most)[most->size() - 1 - helyen] == kivantAblakok[most->size() - 1 - helyen])
+        ++helyen;
+    if (javitva_ && helyen <= helyenVolt_)
+        emeles_ = !emeles_;
+    javitva_ = true;
+    helyenVolt_ = helyen;
+    if (emeles_) {
+        // Each from the lowest one out of its place up raised in turn: a
+        // window manager that keeps its own order among siblings restacked
+        // under one another still raises a window to the top.
+        std::size_t i = 1;
+        while (i < kivantAblakok.size() && (*most)[i] == kivantAblakok[i])
+            ++i;
+        for (; i < kivant.size(); ++i)
+            if (elolreJohet(kivant[i]))
+                kivant[i]->raise();
+        return;
+    }
+    // The top one raised where it is not on top, the others each put right
+    // under the one above it, from the top down (a raise moves other windows
+    // along under some window managers, a restack under a sibling does not).
+    std::vector<QWindow*> v = *most;
+    if (v.back() != kivantAblakok.back() && elolreJohet(kivant.back())) {
+        kivant.back()->raise();
+        std::erase(v, kivantAblakok.back());
+        v.push_back(kivantAblakok.back());
+    }
+    for (std::size_t i = kivantAblakok.size() - 1; i-- > 0;) {
+        QWindow* ez = kivantAblakok[i];
+        QWindow* felette = kivantAblakok[i + 1];
+        const auto hol = std::find(v.begin(), v.end(), ez);
+        const auto felso = std::find(v.begin(), v.end(), felette);
+        if (hol + 1 == felso)
+            continue;
+        platform::AlaRendezes(ez, felette);
+        v.erase(hol);
+        v.insert(std::find(v.begin(), v.end(), felette), ez);
+    }
+}
 
 int AblakElhelyezes::KepernyoMagassag() const
 {
@@ -688,18 +1060,23 @@ FoablakMeretek AblakElhelyezes::Meretek() const
     return f;
 }
 
+// ---------------------------------------------------------------------------
+// Placing a window.
+
+void AblakElhelyezes::Elfelejt(QWidget* ablak) { allapot(ablak).Elhelyezve = false; }
+
 void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
 {
     if (!ablak || ablak == foablak_)
         return;
-    if (!ablak->property(kFigyelve).toBool()) {
-        ablak->setProperty(kFigyelve, true);
+    if (!allapot(ablak).Figyelve) {
+        allapot(ablak).Figyelve = true;
         ablak->installEventFilter(this);
     }
     // Back from the window manager's hiding (its main window restored): it
     // stands where it stood.
-    if (ablak->isVisible() && ablak->property(kVisszaallitva).toBool()) {
-        ablak->setProperty(kVisszaallitva, false);
+    if (ablak->isVisible() && allapot(ablak).Visszaallitva) {
+        allapot(ablak).Visszaallitva = false;
         return;
     }
     // A dialog as wide as its title: the window manager cuts a title wider
@@ -709,9 +1086,9 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         if (w > ablak->width())
             ablak->resize(w, ablak->height());
     }
-    const bool ujraMutatva = ablak->property(kRejtve).toBool();
+    const bool ujraMutatva = allapot(ablak).Rejtve;
     if (ablak->isVisible())
-        ablak->setProperty(kRejtve, false);
+        allapot(ablak).Rejtve = false;
     const AblakFajta fajta = AblakFajtaNevbol(kvx::UtvonalBajtok(ablak->objectName()));
     ElhelyezesiKep k;
     k.Fo = Meretek();
@@ -730,45 +1107,44 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         const QRect a = AblakTerulet();
         const QMargins m = keret(ablak);
         t.Top = std::max(a.top(), std::min(t.Top, a.bottom() + 1 - (ablak->height() + m.top() + m.bottom())));
-        ablak->setProperty(kElhelyezes, true);
         kliensHelyre(ablak, QPoint(t.Left, t.Top), m);
         tervRogzites(ablak, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)), m);
         latottKeret(ablak, QRect(QPoint(t.Left, t.Top), ablak->size().grownBy(m)), m);
-        ablak->setProperty(kElhelyezes, false);
-        ablak->setProperty(kElhelyezve, true);
-        ablak->setProperty(kFoKeret, QVariant::fromValue(keretKep(sajatKeret(foablak_))));
+        Allapot& all = allapot(ablak);
+        all.Elhelyezve = true;
+        all.FoKeret = sajatKeret(foablak_);
         return;
     }
     // Shown and placed already: its content changed, and it only stays on
     // the area; the user's place for it stands.
-    const bool nyitasAlatt = ablak->property(kNyitasban).toBool();
-    if (!elolrol && ablak->isVisible() && !ujraMutatva && ablak->property(kElhelyezve).toBool() && !nyitasAlatt) {
+    const bool nyitasAlatt = allapot(ablak).Nyitasban;
+    if (!elolrol && ablak->isVisible() && !ujraMutatva && allapot(ablak).Elhelyezve && !nyitasAlatt) {
         teruletenTartas(ablak);
         return;
     }
     if (!nyitasAlatt) {
-        ablak->setProperty(kNyitasban, true);
-        QTimer::singleShot(0, ablak, [ablak] { ablak->setProperty(kNyitasban, false); });
+        allapot(ablak).Nyitasban = true;
+        QTimer::singleShot(0, ablak, [this, ablak] { allapot(ablak).Nyitasban = false; });
     }
     if (ablak->layout())
         ablak->layout()->activate();
     const QRect terulet = AblakTerulet();
     if (const QSize max = teruletreSzukites(ablak); ablak->width() > max.width() || ablak->height() > max.height()) {
-        ablak->setProperty(kElhelyezes, true);
+        Allapot& a = allapot(ablak);
+        const bool volt = std::exchange(a.Mozgatas, true);
         ablak->resize(ablak->size().boundedTo(max));
-        ablak->setProperty(kElhelyezes, false);
+        allapot(ablak).Mozgatas = volt;
     }
 
     // A question is answered and gone in a moment: it takes no place.
-    if (!nyitasAlatt || !ablak->property(kSorszam).isValid())
-        ablak->setProperty(kSorszam, ++sorszam_);
-    const qint64 sajatSorszam = ablak->property(kSorszam).toLongLong();
+    if (!nyitasAlatt || allapot(ablak).Sorszam == 0)
+        allapot(ablak).Sorszam = ++sorszam_;
+    const qint64 sajatSorszam = allapot(ablak).Sorszam;
     std::vector<QWidget*> nyitott;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == ablak || w == foablak_ || !w->isVisible() || !programAblak(w) || w->isModal() ||
-            w == QApplication::activeModalWidget())
+        if (w == ablak || w == foablak_ || !w->isVisible() || !programAblak(w) || modalis(w))
             continue;
-        if (nyitasAlatt && w->property(kSorszam).toLongLong() > sajatSorszam)
+        if (const Allapot* a = talal(w); nyitasAlatt && a && a->Sorszam > sajatSorszam)
             continue;
         NyitottAblak n{AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())), teglalap(KeretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks.
@@ -801,62 +1177,35 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     // make room (only the area caps it, its content then scrolls).
     // Placed again while it opens (its content arrived, its frame came):
     // by the rule it opened with.
-    const bool elso = elolrol || !ablak->property(kElhelyezve).toBool() ||
-                      (nyitasAlatt && ablak->property(kTervElso).toBool());
-    ablak->setProperty(kTervElso, elso);
+    const bool elso = elolrol || !allapot(ablak).Elhelyezve || (nyitasAlatt && allapot(ablak).TervElso.value_or(false));
+    allapot(ablak).TervElso = elso;
     const Elhelyezes e = AblakHelyeAtrendezessel(fajta, k, most, elso, minSzelesseg, most.Height);
-    ablak->setProperty(kElhelyezve, true);
-    const QVariant foKeret = QVariant::fromValue(keretKep(sajatKeret(foablak_)));
-    ablak->setProperty(kFoKeret, foKeret);
+    allapot(ablak).Elhelyezve = true;
+    const QMargins foKeret = sajatKeret(foablak_);
+    allapot(ablak).FoKeret = foKeret;
     alkalmaz(ablak, e.Hely, m, terulet);
     // The open windows that make room for it.
     for (const auto& [i, hely] : e.Kiteresek) {
-        nyitott[i]->setProperty(kFoKeret, foKeret);
+        allapot(nyitott[i]).FoKeret = foKeret;
         alkalmaz(nyitott[i], hely, keret(nyitott[i]), terulet);
     }
-    // The window just placed is in front: where it had to lie over another,
-    // its own buttons are in sight. Never over an open question, though.
-    // Placed again as it opens, it comes in front only if it is still the
-    // last to have come.
-    if (nyitasAlatt) {
-        ujraElore(ablak);
-    } else if (ablak->isVisible() && elolreJohet(ablak)) {
-        eloreHoz(ablak);
+    // A list placed again as it opens, after its own ticket came: the
+    // ticket takes its place again too, and the list makes room for it as
+    // it did, so that the list stands beside its ticket whatever opened it.
+    if (nyitasAlatt)
+        for (QWidget* sz : QApplication::topLevelWidgets())
+            if (const Allapot* a = talal(sz);
+                a && a->Elhelyezve && a->Sorszam > sajatSorszam && sz->isVisible() && sajatSzelvenye(sz, ablak))
+                ujraElhelyezes(sz);
+    // The window just placed comes in front (a list with its own ticket):
+    // where it had to lie over another, its own buttons are in sight. Never
+    // over an open question, though. Placed again as it opens, it keeps its
+    // turn in the order.
+    if (!nyitasAlatt && ablak->isVisible() && elolreJohet(ablak)) {
+        ablak->raise();
         elolJott(ablak);
-        for (int ms : {150, 500})
-            QTimer::singleShot(ms, ablak, [this, ablak] { ujraElore(ablak); });
-    }
-}
-
-void AblakElhelyezes::eloreHoz(QWidget* w)
-{
-    w->raise();
-    // A list comes with its own ticket over it: the two are worked together.
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t != w && t->isVisible() && sajatSzelvenye(t, w))
-            t->raise();
-}
-
-void AblakElhelyezes::ujraElore(QWidget* w)
-{
-    // Only while the program is the one in use (never over another
-    // program's window the user went to meanwhile), while the window or its
-    // list is still the last to have come in front, and over no open
-    // question: a list's ticket that the window manager put under its list
-    // comes over it.
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive || !w->isVisible())
-        return;
-    const QWidget* utolso = elolSorrend_.empty() ? nullptr : elolSorrend_.back().data();
-    if (!utolso || (utolso != w && !sajatSzelvenye(w, utolso)))
-        return;
-    for (QWidget* masik : QApplication::topLevelWidgets()) {
-        if (masik == w || !masik->isVisible())
-            continue;
-        QWidget* szelveny = sajatSzelvenye(w, masik) ? w : sajatSzelvenye(masik, w) ? masik : nullptr;
-        QWidget* lista = szelveny == w ? masik : w;
-        if (szelveny && elolreJohet(szelveny) &&
-            platform::AlattaVan(szelveny->windowHandle(), lista->windowHandle()).value_or(false))
-            szelveny->raise();
+    } else {
+        sorrendKell();
     }
 }
 
@@ -895,8 +1244,8 @@ void AblakElhelyezese(QWidget* ablak, bool elolrol)
 {
     if (!ablak)
         return;
-    if (elolrol && !ablak->isVisible()) {
-        ablak->setProperty(kElhelyezve, false);
+    if (AblakElhelyezes* e = AblakElhelyezes::Keres(ablak); e && elolrol && !ablak->isVisible()) {
+        e->Elfelejt(ablak);
         return;
     }
     if (AblakElhelyezes* e = AblakElhelyezes::Keres(ablak)) {

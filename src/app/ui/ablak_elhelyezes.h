@@ -10,7 +10,10 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/window_placement.h"
@@ -18,6 +21,7 @@
 class QMainWindow;
 class QScreen;
 class QWidget;
+class QWindow;
 
 namespace kvx {
 
@@ -35,6 +39,8 @@ public:
     // `elolrol` is set, the kind's first-showing rule gives its spot; later
     // it keeps its place while that is free.
     void Elhelyez(QWidget* ablak, bool elolrol = false);
+    // The window's next showing places it by its first-showing rule.
+    void Elfelejt(QWidget* ablak);
 
     // The work area the windows are placed in: the main window's screen's,
     // unless one was given (a test's screen of a set size).
@@ -52,6 +58,8 @@ public:
     QRect KeretHelye(const QWidget* ablak) const;
     // The frame the window manager draws around the window, or will draw.
     QMargins Keret(const QWidget* ablak) const;
+    // The service is moving or sizing the window now (not its user).
+    bool Mozgatja(const QWidget* ablak) const;
 
     // Whether the window manager has framed a window placed moments ago
     // otherwise than its plan counted with; if so, its frame goes where the
@@ -69,10 +77,18 @@ public:
     int StatusSorMagassag() const;
 
     // The main window with its frame on the work area (the window manager
-    // frames it around the size it was given).
+    // frames it around the size it was given), never larger than it.
     void FoablakIllesztes();
-    // The program's other windows in front of the main window, an open
-    // question in front of them all.
+    // The main window moved or changed its size, whatever made it: with
+    // `kovet` the windows that follow it move by the same difference (from
+    // where they stood when the change began), then those that came off the
+    // area go back on it; on another monitor every window is fitted to that
+    // monitor's area.
+    void FoablakValtozas(bool kovet);
+    // The program's windows in the order they came in front (a list's own
+    // ticket just above its list, an open question above them all), all
+    // over the main window, as the window manager stacks them; a window
+    // manager that reorders them asked to put them back.
     void ElolreHozas();
 
 signals:
@@ -84,6 +100,71 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // What the service keeps of one window, from its first placement until
+    // it is destroyed.
+    struct Allapot {
+        // Its events come to the service.
+        bool Figyelve = false;
+        // Placed since it was made or told to start afresh: later showings
+        // keep its place.
+        bool Elhelyezve = false;
+        // The service is moving or sizing it now: the resize and move events
+        // that follow are not its user's.
+        bool Mozgatas = false;
+        // Hidden by the program, until it is placed again as it shows (the
+        // window manager's own hiding, a minimised main window taking its
+        // windows along, leaves it unset: the window comes back where it was).
+        bool Rejtve = false;
+        // Shown again by the window manager's doing.
+        bool Visszaallitva = false;
+        // From its placement as it opens until the events of its opening are
+        // done: what it grows by meanwhile (its content arriving) is part of
+        // its opening, and it is placed again by its rules.
+        bool Nyitasban = false;
+        // Its last placement was its first showing's (unset: never placed by
+        // the rules).
+        std::optional<bool> TervElso;
+        // The order it was placed in as it opened: placed again while it
+        // opens, it makes room for those placed before it only, as it did.
+        qint64 Sorszam = 0;
+        // The frame the last placement gave it, the margins it was planned
+        // with and when (monotonic ms): the window manager frames a window
+        // within moments, what changes the frame later is the user's doing.
+        std::optional<QRect> Terv;
+        QMargins TervKeret;
+        qint64 TervIdo = 0;
+        // The main window's frame margins when the window was placed by the
+        // main window's measures.
+        std::optional<QMargins> FoKeret;
+        // The frame and margins as last seen, or planned, while it was shown.
+        // A hidden window stands there: the window system may have lost its
+        // frame, and nothing moves a hidden window.
+        std::optional<QRect> Latott;
+        QMargins LatottMargo;
+        // Where it stood, and the main window, when the main window began to
+        // change: it follows by the whole difference from there. A window
+        // that stood on the area then is kept on it; one its user put partly
+        // off it stays so.
+        struct Kovetes {
+            QRect Hely;
+            QRect Foablak;
+            bool Teruleten = true;
+        };
+        std::optional<Kovetes> KovetesAlap;
+        // Where the follow put its client area last: the window manager's
+        // word that it stands there is no move of its user's.
+        std::optional<QRect> KovetesCel;
+        // When it last came in front (0: never): the program's order.
+        qint64 Elol = 0;
+    };
+    // The moments the window manager is given to answer a request: a frame
+    // drawn, a window mapped and stacked, a main window the user let go.
+    enum class Varas { Keretezes, Stacking, KeretIgazitas, FoablakNyugszik, KovetesVege };
+    void varas(Varas mit, QObject* kontextus, const std::function<void()>& utana);
+
+    Allapot& allapot(const QWidget* w);
+    const Allapot* talal(const QWidget* w) const;
+
     void foablakEsemeny(QEvent* e);
     // A window framed otherwise than planned: its frame where the plan put
     // it (`terv`), on the area, its client area within the frame `m`.
@@ -91,24 +172,40 @@ private:
     QMargins keret(const QWidget* ablak) const;
     // The window came in front of the program's others.
     void elolJott(QWidget* w);
-    // A window brought in front as it opened is raised again a moment
-    // later: a window manager stacks a window as it maps it, after the
-    // program asked (one that keeps new windows from the focus puts them
-    // under the active one).
-    void ujraElore(QWidget* w);
-    // Raises the window, a list with its own ticket over it.
-    void eloreHoz(QWidget* w);
+    // The window stands over the program's other windows now.
+    bool legfelso(const QWidget* w) const;
+    // The windows stacked as the program's order says, checked now and a
+    // few moments later (a window manager stacks after it maps a window).
+    void sorrendKell();
+    // With `mindig` under any window manager (the main window first shown).
+    void sorrendEllenorzes(bool mindig = false);
+    void ujElol(QWidget* w);
+    // The window manager restacks the program's windows as a group on its
+    // own (kwin), so the program keeps their order.
+    bool csoportotRendez();
     // A shown window that no longer fits the area goes back on it, as
     // little moved and cut as it can be.
     void teruletenTartas(QWidget* w);
+    // A window a few pixels into the band (the main window's frame grew)
+    // goes down under it, nothing else moved.
+    void savAlol(QWidget* w);
     // A window placed as it opened is placed again by the rule it opened
     // with, among the windows that were placed before it.
     void ujraElhelyezes(QWidget* w);
     // Lowers the window's smallest size to the largest the area allows,
     // which it returns.
     QSize teruletreSzukites(QWidget* w) const;
+    // The window's frame at `keretSarok` with the client size `meret`, kept
+    // on the area; the service's own move.
+    void alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m, const QRect& munka);
+    void mozgatas(QWidget* w, const QRect& kliens);
+    void kliensHelyre(QWidget* w, const QPoint& keretSarok, const QMargins& m);
+    void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m);
+    void latottKeret(QWidget* w, const QRect& keret, const QMargins& m);
+    void keretFeljegyzes(QWidget* w);
 
     QMainWindow* foablak_;
+    std::map<const QWidget*, Allapot> allapotok_;
     std::optional<QRect> munkaTerulet_;
     // The main window's frame as the window manager last drew it, and the
     // frame it drew around a secondary window last.
@@ -116,14 +213,38 @@ private:
     QMargins ablakKeret_;
     // When the main window was first framed (monotonic ms; -1 not yet).
     qint64 foKeretIdo_ = -1;
+    // The main window's frame and margins at its last change, and the
+    // monitor it stood on.
+    std::optional<QRect> foHely_;
+    QMargins foMargo_;
+    QPointer<QScreen> foKepernyo_;
+    // The area under the band as it was at the main window's last change.
+    std::optional<QRect> foTerulet_;
     // The main window is fitted on the work area a moment after its user (or
-    // the window manager restoring it) is done with it.
+    // the window manager restoring it) is done with it; the windows' follow
+    // starts anew once it has been still for a while.
     QTimer illesztesIdozito_;
-    // The program's windows in the order they came in front, the last in
-    // front.
-    std::vector<QPointer<QWidget>> elolSorrend_;
-    // How many placements were made as windows opened.
+    QTimer kovetesIdozito_;
+    // Counters of the placements made as windows opened and of the windows
+    // come in front.
     qint64 sorszam_ = 0;
+    qint64 elolSzamlalo_ = 0;
+    // The window the program showed last, and when (monotonic ms).
+    QPointer<QWidget> megjelent_;
+    qint64 megjelenesIdo_ = -1000000;
+    bool sorrendVar_ = false;
+    // How the order is put right: each window out of place raised in turn,
+    // or each restacked under the one above it (a window manager that
+    // raises a window's whole group with it); the other way is tried when
+    // a repair did not hold.
+    bool emeles_ = false;
+    bool javitva_ = false;
+    // The order last asked for and how many repairs it has had.
+    std::vector<QWindow*> utolsoKivant_;
+    int probak_ = 0;
+    QString ablakkezelo_;
+    // How many stood in their places from the top down before the last repair.
+    std::size_t helyenVolt_ = 0;
 };
 
 // Set on a list's table whose first column numbers its rows: the placement
@@ -144,6 +265,11 @@ QScreen* InditasiKepernyo(const std::optional<QRect>& mentett);
 
 // The service is moving or sizing the window now (not its user).
 bool ElhelyezesAlatt(const QWidget* ablak);
+
+// The window type of a list or entry that stays beside the main window: a
+// tool window, or a dialog under a window manager that unmaps a program's
+// tool windows while another program is in use (kwin).
+Qt::WindowType KiseroAblakTipus();
 
 // The frame the window manager draws around the window, or will draw
 // (AblakElhelyezes::Keret; without a service, what the window knows).

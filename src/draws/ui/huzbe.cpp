@@ -79,7 +79,7 @@ void THuzBe::showEvent(QShowEvent* e)
 void THuzBe::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzás beolvasása"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kvx::KiseroAblakTipus() | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     auto* fo = new QVBoxLayout(this);
 
     Panel1 = new QFrame(this);

@@ -294,7 +294,7 @@ THuzLista::THuzLista(HuzasokVezerlo& vezerlo, QWidget* parent) : QDialog(parent)
 void THuzLista::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzások listája"));
-    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
+    setWindowFlags(kvx::KiseroAblakTipus() | Qt::WindowCloseButtonHint);
     auto* fo = new QVBoxLayout(this);
     fo->setContentsMargins(0, 0, 0, 0);
     fo->setSpacing(0);
@@ -501,7 +501,7 @@ void THuzLista::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     // Resized by the user: the window keeps that many rows from now on (the
     // heading row counted); its own sizing and the placement's do not count.
-    if (isVisible() && sajatMeretezes_ == 0 && !property("kvxElhelyezes").toBool() &&
+    if (isVisible() && sajatMeretezes_ == 0 && !kvx::ElhelyezesAlatt(this) &&
         e->oldSize().height() != e->size().height()) {
         if (QLayout* l = layout())
             l->activate();

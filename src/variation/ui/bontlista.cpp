@@ -238,7 +238,7 @@ TBontLista::TBontLista(VariacioVezerlo& vezerlo, QWidget* parent) : QDialog(pare
 void TBontLista::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Variáció listája"));
-    setWindowFlag(Qt::Tool, true);
+    setWindowFlag(kvx::KiseroAblakTipus(), true);
     auto* fo = new QVBoxLayout(this);
     fo->setContentsMargins(2, 2, 2, 2);
     fo->setSpacing(2);
@@ -525,7 +525,7 @@ void TBontLista::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     // Resized by the user: the window keeps that many rows from now on (the
     // heading row counted); its own sizing and the placement's do not count.
-    if (isVisible() && sajatMeretezes_ == 0 && !property("kvxElhelyezes").toBool() &&
+    if (isVisible() && sajatMeretezes_ == 0 && !kvx::ElhelyezesAlatt(this) &&
         e->oldSize().height() != e->size().height()) {
         if (QLayout* l = layout())
             l->activate();

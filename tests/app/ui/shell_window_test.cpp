@@ -32,6 +32,7 @@
 #include "tickets/ui/szelvenyek.h"
 #include "tickets/ui/szelveny_vezerlo.h"
 
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QAbstractButton>
@@ -447,11 +448,15 @@ TEST_F(ShellTest, StatusBarShowsTheVariationState)
 
 TEST_F(ShellTest, OpenWindowsFollowTheMainWindow)
 {
-    window_->setGeometry(100, 60, 1200, 800);
+    // A main window with room to move on the work area.
+    const QRect terulet = window_->screen()->availableGeometry();
+    window_->setMinimumSize(300, 200);
+    window_->setGeometry(terulet.left() + 20, terulet.top() + 20, terulet.width() / 2, terulet.height() / 2);
     window_->show();
     QWidget* lista = formok().HuzLista;
     lista->show();
-    lista->move(700, 200);
+    // Inside the main window: the windows past its sides are brought in.
+    lista->setGeometry(terulet.left() + 60, terulet.top() + 120, 100, 80);
     QCoreApplication::processEvents();
     const QPoint elotte = lista->pos();
     window_->move(window_->x() + 30, window_->y());

@@ -21,6 +21,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +44,7 @@ namespace {
 // dialogs with borders of their own and maximises a main window as large as
 // the screen; one that keeps a newly mapped window from taking the focus
 // (and the front) unless the user asked for it.
-enum class Ablakkezelo { Openbox, Xfwm4, Metacity };
+enum class Ablakkezelo { Openbox, Xfwm4, Metacity, Kwin };
 
 // The desktop's sans-serif family (tests/fixtures/fontconfig): Debian's
 // default, or the one a machine with fonts-noto-core installed resolves to.
@@ -65,6 +69,7 @@ const char* kezeloNeve(Ablakkezelo a)
     case Ablakkezelo::Openbox: return "openbox";
     case Ablakkezelo::Xfwm4: return "xfwm4";
     case Ablakkezelo::Metacity: return "metacity";
+    case Ablakkezelo::Kwin: return "kwin";
     }
     return "";
 }
@@ -325,10 +330,13 @@ public:
         return QRect(0, 0, s->width_in_pixels, s->height_in_pixels);
     }
 
-    bool AblakkezeloFut()
+    bool AblakkezeloFut() { return AblakkezeloAblak() != 0; }
+
+    // The window the running window manager names itself by; 0 without one.
+    uint32_t AblakkezeloAblak()
     {
         const std::vector<uint32_t> t = Tulajdonsag(gyoker_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        return !t.empty() && t.front() != 0;
+        return t.empty() ? 0 : t.front();
     }
 
     void Kattintas(QPoint p)
@@ -401,6 +409,16 @@ public:
     {
         const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
         return std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_MAXIMIZED_VERT")) != t.end();
+    }
+
+    // The window's frame to the top-left corner and its client area to the
+    // size, as a pager asks it.
+    void Meretezes(xcb_window_t w, QPoint sarok, QSize meret)
+    {
+        // North-west gravity, x, y, width and height given, from a pager.
+        Kerelem(w, "_NET_MOVERESIZE_WINDOW",
+                {1u | 0xfu << 8 | 2u << 12, static_cast<uint32_t>(sarok.x()), static_cast<uint32_t>(sarok.y()),
+                 static_cast<uint32_t>(meret.width()), static_cast<uint32_t>(meret.height())});
     }
 
     // A drag with the mouse's first button held.
@@ -562,9 +580,21 @@ protected:
                                {QStringLiteral("--"), QStringLiteral("metacity"), QStringLiteral("--no-composite"),
                                 QStringLiteral("--sm-disable")});
             break;
+        case Ablakkezelo::Kwin: {
+            // Its settings in a folder of the test's own (the defaults: a
+            // desktop as Plasma's X11 session starts it), drawn without a
+            // compositor (no OpenGL on the virtual screen).
+            QProcessEnvironment kwin = env;
+            kwin.insert(QStringLiteral("XDG_CONFIG_HOME"), mappa_.filePath(QStringLiteral("config")));
+            kwin.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
+            ablakkezelo_.setProcessEnvironment(kwin);
+            ablakkezelo_.start(QStringLiteral("dbus-run-session"), {QStringLiteral("--"), QStringLiteral("kwin_x11")});
+            break;
+        }
         }
         ASSERT_TRUE(ablakkezelo_.waitForStarted(10000)) << "the window manager";
         ASSERT_TRUE(varj([&] { return x_->AblakkezeloFut(); })) << "the window manager did not take the screen";
+        ablakkezeloAblak_ = x_->AblakkezeloAblak();
 
         // The program in a folder of its own, with its help and 600 draws
         // of the Hungarian 5/90.
@@ -625,6 +655,10 @@ protected:
 
     void TearDown() override
     {
+        // The test ran under its own window manager throughout: no other
+        // one took its display.
+        if (x_ && ablakkezeloAblak_)
+            EXPECT_EQ(x_->AblakkezeloAblak(), ablakkezeloAblak_) << "another window manager took the display";
         // What the program shows and said on its way, for a failure's reader.
         if (HasFailure() && program_.state() == QProcess::Running) {
             std::fprintf(stderr, "--- the program's windows, bottom first:\n");
@@ -649,8 +683,23 @@ protected:
         if (program_.state() != QProcess::NotRunning)
             Leallitas();
         x_.reset();
-        // The server first: the window manager ends with its display, and
-        // the session bus started for it ends with it.
+        // The window manager's processes end while their display is still
+        // there: kwin that loses its display takes itself for crashed, and
+        // its crash handler starts it again, detached, on whatever test's
+        // display gets that number next.
+        if (ablakkezelo_.state() != QProcess::NotRunning) {
+            const std::vector<pid_t> ag = Leszarmazottak(static_cast<pid_t>(ablakkezelo_.processId()));
+            for (pid_t p : ag)
+                ::kill(p, SIGTERM);
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 5000 && std::any_of(ag.begin(), ag.end(), [](pid_t p) { return ::kill(p, 0) == 0; }))
+                QThread::msleep(50);
+            for (pid_t p : ag)
+                ::kill(p, SIGKILL);
+        }
+        // Then the server, and the session bus started for the window
+        // manager ends with it.
         for (QProcess* p : {&xvfb_, &ablakkezelo_}) {
             if (p->state() == QProcess::NotRunning)
                 continue;
@@ -660,6 +709,36 @@ protected:
                 p->kill();
             p->waitForFinished(2000);
         }
+    }
+
+    // Every process started under the given one, the deepest first.
+    static std::vector<pid_t> Leszarmazottak(pid_t szulo)
+    {
+        std::vector<std::pair<pid_t, pid_t>> szulok;
+        for (const QString& n : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool szam = false;
+            const pid_t p = static_cast<pid_t>(n.toInt(&szam));
+            if (!szam)
+                continue;
+            QFile f(QStringLiteral("/proc/%1/stat").arg(n));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            // pid (name) state ppid ...: the name may hold blanks and parentheses.
+            const QByteArray stat = f.readAll();
+            const QList<QByteArray> utana = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (utana.size() > 1)
+                szulok.emplace_back(p, static_cast<pid_t>(utana[1].toInt()));
+        }
+        std::vector<pid_t> ki;
+        const std::function<void(pid_t)> bejar = [&](pid_t sz) {
+            for (const auto& [p, pp] : szulok)
+                if (pp == sz) {
+                    bejar(p);
+                    ki.push_back(p);
+                }
+        };
+        bejar(szulo);
+        return ki;
     }
 
     // One line the program wrote, waiting a little for it.
@@ -895,10 +974,12 @@ protected:
         if (sajat == sorrend.end())
             return std::nullopt;
         // Clear of the window menu's icon at the left and the buttons at the
-        // right.
+        // right, in the middle of the title bar, clear of the border a
+        // window manager sizes the window by.
         const QRect k = x_->Keret(a.Id);
+        const int y = (k.top() + std::max(k.top() + 10, x_->Kliens(a.Id).top())) / 2;
         for (int x = k.left() + 40; x < k.right() - 80; x += 10) {
-            const QPoint p(x, k.top() + 5);
+            const QPoint p(x, y);
             if (std::none_of(sajat + 1, sorrend.end(), [&](xcb_window_t f) { return x_->Keret(f).contains(p); }))
                 return p;
         }
@@ -1219,6 +1300,71 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
         EXPECT_TRUE(Ablak(QStringLiteral("BontLista")));
     }
+    // The columns of the window's table in `oszlopok`: each is in sight at
+    // least in part (the first one always), and no window lies over it;
+    // every button of the window is in sight too.
+    void ListaLathato(const QString& n, const std::vector<int>& oszlopok, const std::string& mikor)
+    {
+        SCOPED_TRACE(n.toStdString() + " " + mikor);
+        const std::optional<ProgramAblak> lista = Ablak(n);
+        ASSERT_TRUE(lista);
+        for (int o : oszlopok) {
+            const std::optional<QRect> r = Tegla(QStringLiteral("OSZLOP %1 %2").arg(n).arg(o));
+            if (o == oszlopok.front()) {
+                EXPECT_TRUE(r) << "the column " << o << " is scrolled out of sight";
+            }
+            if (r)
+                Szabad(*lista, *r, "the column " + std::to_string(o));
+        }
+        const std::vector<std::pair<QRect, std::string>> gombok = Gombok(QStringLiteral("GOMBOK ") + n);
+        EXPECT_FALSE(gombok.empty());
+        for (const auto& [r, felirat] : gombok)
+            Szabad(*lista, r, "the button " + felirat);
+        // The title bar's right end, where the window manager puts its
+        // close button.
+        const QRect keret = x_->Keret(lista->Id);
+        const int cimsor = x_->Kliens(lista->Id).top() - keret.top();
+        Szabad(*lista, QRect(keret.right() + 1 - 3 * cimsor, keret.top(), 3 * cimsor, cimsor),
+               "the title bar's buttons");
+    }
+
+    // Every number of the ticket window wholly in sight in it (none
+    // scrolled away), none under another window.
+    void SzamokLathatok(const QString& n, const std::string& mikor)
+    {
+        SCOPED_TRACE(n.toStdString() + " " + mikor);
+        const std::optional<ProgramAblak> szelveny = Ablak(n);
+        ASSERT_TRUE(szelveny);
+        const std::vector<std::pair<QRect, std::string>> szamok = Gombok(QStringLiteral("SZAMOK ") + n);
+        EXPECT_FALSE(szamok.empty()) << "the ticket shows no numbers";
+        for (const auto& [r, sor] : szamok) {
+            const std::string szam = sor.substr(0, sor.find(' '));
+            const bool egesz = sor.ends_with(" 1");
+            EXPECT_TRUE(egesz) << "the number " << szam << " is scrolled out of sight";
+            if (egesz)
+                Szabad(*szelveny, r, "the number " + szam);
+        }
+    }
+
+    // The list's first (number) column and its buttons clear of its own
+    // ticket's frame.
+    void SajatSzelvenyeMellett(const QString& lista, const QString& szelveny, const std::string& mikor)
+    {
+        SCOPED_TRACE(lista.toStdString() + " " + mikor);
+        const std::optional<ProgramAblak> sz = Ablak(szelveny);
+        ASSERT_TRUE(sz);
+        const QRect k = x_->Keret(sz->Id);
+        if (const std::optional<QRect> o = Tegla(QStringLiteral("OSZLOP %1 0").arg(lista))) {
+            EXPECT_FALSE(o->intersects(k))
+                << "its number column " << teglalap(*o) << " lies under its ticket at " << teglalap(k);
+        } else {
+            ADD_FAILURE() << "its number column is not in sight";
+        }
+        for (const auto& [r, felirat] : Gombok(QStringLiteral("GOMBOK ") + lista))
+            EXPECT_FALSE(r.intersects(k))
+                << "its button " << felirat << " " << teglalap(r) << " lies under its ticket at " << teglalap(k);
+    }
+
     // A folder the program finds its programs in first (set before SetUp).
     QString UtvonalElotag;
     // The monitors of the screen (xrandr --setmonitor's arguments, each
@@ -1233,6 +1379,7 @@ protected:
 
     QTemporaryDir mappa_;
     QProcess xvfb_, ablakkezelo_, program_;
+    uint32_t ablakkezeloAblak_ = 0;
     QByteArray kijelzo_;
     QString konyvtar_;
     std::unique_ptr<XSzerver> x_;
@@ -1394,7 +1541,9 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FoUtTest,
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Metacity},
                                            Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{20, 1600, 1000, Ablakkezelo::Xfwm4, 0, 0, Betuk::Noto}),
+                                           Kepernyo{20, 1600, 1000, Ablakkezelo::Xfwm4, 0, 0, Betuk::Noto},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
                          nev);
 
 // A window moves only when the user moves it or as it opens: reopened, it
@@ -1567,7 +1716,9 @@ TEST_P(SorrendTest, TheWindowOpenedLastIsInFrontAndTheOthersKeepTheirOrder)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, SorrendTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
                          nev);
 
 // The main ticket stays in sight: after each of twenty starts on a small
@@ -1658,36 +1809,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FoszelvenyTest,
 // A list and its own ticket: after a row choice the list's number column
 // and its buttons are in sight, not under its ticket, and the list stands
 // whole on the screen.
-class ListaSzelvenyTest : public AsztalTest {
-protected:
-    // The columns of the window's table in `oszlopok`: each is in sight at
-    // least in part (the first one always), and no window lies over it;
-    // every button of the window is in sight too.
-    void ListaLathato(const QString& n, const std::vector<int>& oszlopok, const std::string& mikor)
-    {
-        SCOPED_TRACE(n.toStdString() + " " + mikor);
-        const std::optional<ProgramAblak> lista = Ablak(n);
-        ASSERT_TRUE(lista);
-        for (int o : oszlopok) {
-            const std::optional<QRect> r = Tegla(QStringLiteral("OSZLOP %1 %2").arg(n).arg(o));
-            if (o == oszlopok.front()) {
-                EXPECT_TRUE(r) << "the column " << o << " is scrolled out of sight";
-            }
-            if (r)
-                Szabad(*lista, *r, "the column " + std::to_string(o));
-        }
-        const std::vector<std::pair<QRect, std::string>> gombok = Gombok(QStringLiteral("GOMBOK ") + n);
-        EXPECT_FALSE(gombok.empty());
-        for (const auto& [r, felirat] : gombok)
-            Szabad(*lista, r, "the button " + felirat);
-        // The title bar's right end, where the window manager puts its
-        // close button.
-        const QRect keret = x_->Keret(lista->Id);
-        const int cimsor = x_->Kliens(lista->Id).top() - keret.top();
-        Szabad(*lista, QRect(keret.right() + 1 - 3 * cimsor, keret.top(), 3 * cimsor, cimsor),
-               "the title bar's buttons");
-    }
-};
+class ListaSzelvenyTest : public AsztalTest {};
 
 TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
 {
@@ -1714,6 +1836,7 @@ TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
         ASSERT_NO_FATAL_FAILURE(
             ListaLathato(QStringLiteral("HuzLista"), {0, 3, 4, 5, 6, 7}, "after row " + std::to_string(sor + 1)));
         AsztalSzabalyok("draws list");
+        SzamokLathatok(QStringLiteral("HSz"), "after row " + std::to_string(sor + 1));
     }
 }
 
@@ -1779,6 +1902,113 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, AllapotTest,
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity}),
                          nev);
 
+// The main window dragged by its title bar and back: every window follows
+// it by the difference its place made (after the program fitted it back on
+// the work area), those that would leave the area stay on it, no list comes
+// under its own ticket, and back where it started every window that kept
+// the whole difference stands where it stood.
+class KovetesTest : public AsztalTest {
+protected:
+    // The windows' frames now, each checked against where it stood before
+    // moved by the main window's difference; the names of those that had to
+    // stay on the area instead.
+    std::set<QString> Kovettek(const std::map<QString, QRect>& elotte, const std::map<QString, QRect>& most,
+                               const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        std::set<QString> tartva;
+        // A window manager may size the main window as it moves (kwin gives
+        // one as large as the work area its earlier size): the windows then
+        // follow its sides by the program's rules, and only stay on the area.
+        const bool meret = most.at(QStringLiteral("Foablak")).size() == elotte.at(QStringLiteral("Foablak")).size();
+        const QPoint d = most.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
+        const QRect munka = x_->MunkaTerulet();
+        const QList<QByteArray> r = Kerdes(QStringLiteral("SAV")).split(' ');
+        EXPECT_EQ(r.size(), 5) << "no band";
+        const std::optional<QRect> sav =
+            r.size() == 5 ? std::optional<QRect>(QRect(r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt()))
+                          : std::nullopt;
+        for (const auto& [n, r] : elotte) {
+            if (n == QStringLiteral("Foablak"))
+                continue;
+            const auto j = most.find(n);
+            if (j == most.end()) {
+                ADD_FAILURE() << n.toStdString() << " has gone";
+                continue;
+            }
+            const QRect vart = r.translated(d);
+            // A list and its ticket held at the area's edge take their
+            // places beside each other again.
+            const bool par = n == QStringLiteral("BontLista") || n == QStringLiteral("BSz") ||
+                             n == QStringLiteral("HuzLista") || n == QStringLiteral("HSz");
+            if (par && j->second != vart) {
+                tartva.insert(n);
+                EXPECT_TRUE(munka.contains(j->second))
+                    << n.toStdString() << " left the work area: " << teglalap(j->second);
+            } else if (meret && munka.contains(vart) && !(sav && vart.intersects(*sav))) {
+                EXPECT_EQ(j->second, vart)
+                    << n.toStdString() << " stands at " << teglalap(j->second) << ", not moved by the main window's "
+                    << d.x() << "," << d.y() << " from " << teglalap(r);
+            } else {
+                tartva.insert(n);
+                EXPECT_TRUE(munka.contains(j->second))
+                    << n.toStdString() << " left the work area: " << teglalap(j->second);
+            }
+        }
+        AsztalSzabalyok(mikor.c_str());
+        SajatSzelvenyeMellett(QStringLiteral("BontLista"), QStringLiteral("BSz"), mikor);
+        SajatSzelvenyeMellett(QStringLiteral("HuzLista"), QStringLiteral("HSz"), mikor);
+        return tartva;
+    }
+};
+
+TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    // Smaller than the work area, so that no window manager takes it for
+    // a maximised one and the drag keeps it on the area.
+    const QRect munka = x_->MunkaTerulet();
+    if (x_->Maximalt(fo->Id)) {
+        x_->Maximalas(fo->Id, false);
+        AllandoKeretek();
+    }
+    x_->Meretezes(fo->Id, munka.topLeft(), munka.size() - QSize(160, 120));
+    QThread::msleep(500);
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    AsztalSzabalyok("the main window made smaller");
+
+    std::optional<QPoint> cim = SzabadCim(*fo);
+    ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
+    x_->Huzas(*cim, *cim + QPoint(100, 60));
+    const std::map<QString, QRect> oda = AllandoKeretek();
+    const std::set<QString> tartva = Kovettek(elotte, oda, "dragged by 100,60");
+
+    ASSERT_TRUE(cim = SzabadCim(*fo)) << "no part of the main window's title bar is in sight";
+    x_->Huzas(*cim, *cim - QPoint(100, 60));
+    const std::map<QString, QRect> vissza = AllandoKeretek();
+    Kovettek(oda, vissza, "dragged back");
+    EXPECT_EQ(vissza.at(QStringLiteral("Foablak")), elotte.at(QStringLiteral("Foablak")))
+        << "the main window did not come back where it stood";
+    for (const auto& [n, r] : elotte)
+        if (!tartva.contains(n) && vissza.contains(n)) {
+            EXPECT_EQ(vissza.at(n), r) << n.toStdString() << " did not come back where it stood";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KovetesTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
+                         nev);
+
 // A variation named on the command line (as the desktop's file association
 // names it) places its windows as Fájl → Megnyitás places them.
 class ParancssorTest : public AsztalTest {
@@ -1790,6 +2020,7 @@ protected:
         EXPECT_TRUE(Megjelenik(QStringLiteral("BSz"))) << hogyan;
         std::map<QString, QRect> k = AllandoKeretek();
         AsztalSzabalyok(hogyan);
+        SajatSzelvenyeMellett(QStringLiteral("BontLista"), QStringLiteral("BSz"), hogyan);
         std::map<QString, QRect> v;
         for (const QString& n : {QStringLiteral("BontLista"), QStringLiteral("BSz")})
             v[n] = k[n];
@@ -1959,6 +2190,70 @@ TEST_P(KetMonitorSkalaTest, TheProgramOpensOnThePrimaryMonitorAndItsWindowsStayO
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorSkalaTest, ::testing::Values(Kepernyo{8, 4800, 1500}), nev);
+
+// The main window dragged onto a second monitor, smaller than the first
+// (or at twice its scale): every window of the program comes along and
+// stands wholly on that monitor, made smaller where it was larger.
+class MonitorValtasTest : public AsztalTest {
+protected:
+    void SetUp() override
+    {
+        Monitorok = {{QStringLiteral("*L"), QStringLiteral("1600/423x1000/265+0+0"), QStringLiteral("screen")},
+                     {QStringLiteral("R"), Masik.isEmpty() ? QStringLiteral("1366/361x768/203+1600+0") : Masik,
+                      QStringLiteral("none")}};
+        FoMonitor = QRect(0, 0, 1600, 1000);
+        AsztalTest::SetUp();
+    }
+    // The main window dragged from the first monitor onto the second.
+    void Atvitel()
+    {
+        ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+        ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+        Parancs(QStringLiteral("Listzs3"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        AllandoKeretek();
+        AsztalSzabalyok("on the first monitor");
+
+        const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+        ASSERT_TRUE(fo);
+        // A maximised window stays where it is under some window managers.
+        if (x_->Maximalt(fo->Id)) {
+            x_->Maximalas(fo->Id, false);
+            AllandoKeretek();
+        }
+        const std::optional<QPoint> cim = SzabadCim(*fo);
+        ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
+        const QRect masik = x_->KepernyoTeglalap().adjusted(1600, 0, 0, 0);
+        x_->Huzas(*cim, QPoint(masik.left() + 200, cim->y()));
+        AllandoKeretek(20000);
+        FoMonitor = Masik.isEmpty() ? QRect(1600, 0, 1366, 768) : masik;
+        AsztalSzabalyok("dragged onto the other monitor");
+    }
+
+    // The second monitor (xrandr's geometry) where it is not the smaller one.
+    QString Masik;
+};
+
+TEST_P(MonitorValtasTest, TheWindowsComeAlongOntoTheOtherMonitor) { Atvitel(); }
+
+class MonitorValtasSkalaTest : public MonitorValtasTest {
+protected:
+    void SetUp() override
+    {
+        Masik = QStringLiteral("2560/677x1440/381+1600+0");
+        MonitorSzorzok = QStringLiteral("L=1;R=2");
+        MonitorValtasTest::SetUp();
+    }
+};
+
+TEST_P(MonitorValtasSkalaTest, TheWindowsComeAlongOntoTheOtherMonitor) { Atvitel(); }
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest, ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000}),
+                         nev);
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440}), nev);
 
 // The keyboard on the desktop: keys held with others, as the user presses
 // them (Ctrl held, the key pressed and let go, Ctrl let go), and where the
