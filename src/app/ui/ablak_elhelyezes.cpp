@@ -615,6 +615,12 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
             if (const std::optional<QPoint> valodi = platform::KliensHelye(w->windowHandle());
                 valodi && *valodi != w->geometry().topLeft())
                 platform::KliensHelyKerese(w->windowHandle(), w->geometry().topLeft());
+        // Placed right under the menus and tool bar, it still pokes a few
+        // pixels into them: the band grew since (buttons that came with
+        // what opened the window), or the frame came otherwise than it was
+        // measured while the window opened. It goes under the band.
+        if (helyIs)
+            savAlol(w);
         return;
     }
     a.TervKeret = m;
