@@ -395,9 +395,11 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
         // restored in quick steps, the band came down under a window).
         for (QWidget* w : QApplication::topLevelWidgets()) {
             const Allapot* a = talal(w);
-            if (a && a->KovetesAlap && w != foablak_ && w->isVisible() && !w->isMinimized() &&
-                (a->KovetesAlap->Teruleten || KeretTeglalap(w).intersects(EszkoztarSav())))
-                teruletenTartas(w);
+            if (a && a->KovetesAlap && w != foablak_ && w->isVisible() && !w->isMinimized()) {
+                if (a->KovetesAlap->Teruleten)
+                    teruletenTartas(w);
+                savAlol(w);
+            }
         }
         // A list the area's edge held under its own ticket: the ticket takes
         // its place beside it again, by its rule.
@@ -579,13 +581,23 @@ void AblakElhelyezes::teruletenTartas(QWidget* w)
 
 void AblakElhelyezes::savAlol(QWidget* w)
 {
-    const QRect terulet = AblakTerulet();
+    // A window over the main window's menus and tool bar goes under them,
+    // as little moved as it can be, and no taller than the room under them
+    // on the work area.
+    const QRect sav = EszkoztarSav();
     const QRect most = KeretTeglalap(w);
-    if (most.top() >= terulet.top() || most.bottom() < terulet.top() || most.top() < terulet.top() - 40)
+    if (!most.intersects(sav))
+        return;
+    const QRect munka = MunkaTerulet();
+    const QRect alatta(munka.left(), sav.bottom() + 1, munka.width(), munka.bottom() - sav.bottom());
+    if (alatta.height() <= 0)
         return;
     const QMargins m = keret(w);
-    const QSize meret = w->size().boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize());
-    const QPoint sarok(most.left(), terulet.top());
+    const QSize meret = w->size()
+                            .boundedTo(LegnagyobbMeret(w))
+                            .boundedTo(alatta.size().shrunkBy(m))
+                            .expandedTo(w->minimumSize());
+    const QPoint sarok = teruletre(QPoint(most.left(), alatta.top()), meret.grownBy(m), alatta);
     mozgatas(w, QRect(sarok + QPoint(m.left(), m.top()), meret));
     latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
 }
@@ -748,8 +760,8 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     if (margo != elozoMargo || !kovet) {
         for (QWidget* w : ablakok)
             allapot(w).KovetesAlap.reset();
-        // Only the band under a main window that gained its borders is
-        // given back.
+        // The band under a main window that gained its borders (restored,
+        // perhaps to another place) is given back.
         if (kovet)
             for (QWidget* w : ablakok)
                 savAlol(w);

@@ -186,8 +186,9 @@ private:
     // A shown window that no longer fits the area goes back on it, as
     // little moved and cut as it can be.
     void teruletenTartas(QWidget* w);
-    // A window a few pixels into the band (the main window's frame grew)
-    // goes down under it, nothing else moved.
+    // A window over the band (the main window's frame grew, or it came
+    // back from maximised to another place) goes down under it, nothing
+    // else moved.
     void savAlol(QWidget* w);
     // A window placed as it opened is placed again by the rule it opened
     // with, among the windows that were placed before it.

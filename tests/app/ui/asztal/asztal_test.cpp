@@ -1899,7 +1899,9 @@ TEST_P(AllapotTest, MaximiseAndMinimiseLeaveTheWindowsWhereTheyWere)
 INSTANTIATE_TEST_SUITE_P(Kepernyok, AllapotTest,
                          ::testing::Values(Kepernyo{8, 1366, 768}, Kepernyo{8, 1600, 1000},
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
-                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity}),
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
                          nev);
 
 // The main window dragged by its title bar and back: every window follows
