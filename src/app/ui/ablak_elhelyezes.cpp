@@ -64,6 +64,12 @@ bool programAblak(const QWidget* w)
     return t == Qt::Window || t == Qt::Dialog || t == Qt::Tool;
 }
 
+// A window of the program that stands in the window manager's order now.
+bool rendben(const QWidget* w)
+{
+    return w->isVisible() && programAblak(w) && !w->isMinimized() && w->windowHandle();
+}
+
 QRect kepernyoMunkaTerulete(const QWidget* w)
 {
     const QScreen* s = ProgramKepernyo(w);
@@ -286,6 +292,14 @@ void AblakElhelyezes::mozgatas(QWidget* w, const QRect& kliens)
     const bool volt = std::exchange(a.Mozgatas, true);
     w->setGeometry(kliens);
     allapot(w).Mozgatas = volt;
+}
+
+// The service moves a window by its frame: the corner where the frame goes,
+// the client size, the frame's margins; that is the frame seen from now on.
+void AblakElhelyezes::keretAthelyezes(QWidget* w, const QPoint& keretSarok, const QSize& meret, const QMargins& m)
+{
+    mozgatas(w, QRect(keretSarok + QPoint(m.left(), m.top()), meret));
+    latottKeret(w, QRect(keretSarok, meret.grownBy(m)), m);
 }
 
 // What the frame of a shown window is now, as the window manager drew it.
@@ -574,9 +588,7 @@ void AblakElhelyezes::teruletenTartas(QWidget* w)
         return;
     const QMargins m = keret(w);
     const QSize meret = w->size().boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize());
-    const QPoint sarok = teruletre(most.topLeft(), meret.grownBy(m), terulet);
-    mozgatas(w, QRect(sarok + QPoint(m.left(), m.top()), meret));
-    latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
+    keretAthelyezes(w, teruletre(most.topLeft(), meret.grownBy(m), terulet), meret, m);
 }
 
 void AblakElhelyezes::savAlol(QWidget* w)
@@ -597,9 +609,7 @@ void AblakElhelyezes::savAlol(QWidget* w)
                             .boundedTo(LegnagyobbMeret(w))
                             .boundedTo(alatta.size().shrunkBy(m))
                             .expandedTo(w->minimumSize());
-    const QPoint sarok = teruletre(QPoint(most.left(), alatta.top()), meret.grownBy(m), alatta);
-    mozgatas(w, QRect(sarok + QPoint(m.left(), m.top()), meret));
-    latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
+    keretAthelyezes(w, teruletre(QPoint(most.left(), alatta.top()), meret.grownBy(m), alatta), meret, m);
 }
 
 void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
@@ -815,12 +825,9 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
         if (masikMonitor)
             a.KovetesAlap->Teruleten = true;
         const QPoint sarok = a.KovetesAlap->Teruleten ? teruletre(ujHely[w], meret.grownBy(m), terulet) : ujHely[w];
-        const QRect kliens(sarok + QPoint(m.left(), m.top()), meret);
-        a.KovetesCel = kliens;
-        if (kliens != w->geometry()) {
-            mozgatas(w, kliens);
-            latottKeret(w, QRect(sarok, meret.grownBy(m)), m);
-        }
+        a.KovetesCel = QRect(sarok + QPoint(m.left(), m.top()), meret);
+        if (*a.KovetesCel != w->geometry())
+            keretAthelyezes(w, sarok, meret, m);
     }
 }
 
@@ -838,7 +845,7 @@ bool AblakElhelyezes::legfelso(const QWidget* w) const
 {
     std::vector<QWindow*> ablakok;
     for (QWidget* x : QApplication::topLevelWidgets())
-        if (x->isVisible() && programAblak(x) && !x->isMinimized() && x->windowHandle())
+        if (rendben(x))
             ablakok.push_back(x->windowHandle());
     const std::optional<std::vector<QWindow*>> most = platform::Rendezes(ablakok);
     return most && !most->empty() && most->back() == w->windowHandle();
@@ -878,8 +885,7 @@ void AblakElhelyezes::ujElol(QWidget* w)
     std::vector<QWidget*> csoport{w};
     std::vector<QWindow*> ablakok;
     for (QWidget* x : QApplication::topLevelWidgets()) {
-        if (x == foablak_ || !x->isVisible() || !programAblak(x) || x->isMinimized() || !x->windowHandle() ||
-            modalis(x))
+        if (x == foablak_ || !rendben(x) || modalis(x))
             continue;
         ablakok.push_back(x->windowHandle());
         if (x == w)
@@ -926,7 +932,7 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
     // an open question above them all.
     std::vector<QWidget*> ablakok, kerdesek;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == foablak_ || !w->isVisible() || !programAblak(w) || w->isMinimized() || !w->windowHandle())
+        if (w == foablak_ || !rendben(w))
             continue;
         (modalis(w) ? kerdesek : ablakok).push_back(w);
     }

@@ -203,6 +203,7 @@ private:
     void kliensHelyre(QWidget* w, const QPoint& keretSarok, const QMargins& m);
     void tervRogzites(QWidget* w, const QRect& terv, const QMargins& m);
     void latottKeret(QWidget* w, const QRect& keret, const QMargins& m);
+    void keretAthelyezes(QWidget* w, const QPoint& keretSarok, const QSize& meret, const QMargins& m);
     void keretFeljegyzes(QWidget* w);
 
     QMainWindow* foablak_;
