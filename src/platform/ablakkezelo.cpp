@@ -1,10 +1,13 @@
 #include "platform/ablakkezelo.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QPointF>
 #include <QRect>
 #include <QScreen>
 #include <QSizeF>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -258,6 +261,55 @@ void TartozasMegerositese(QWindow* ablak)
     xcb_flush(c);
 }
 
+namespace {
+
+// The widget's place and size against its window's, which Qt reckons from
+// the server's at the window's present scale.
+void skalaEgyeztetes(QWidget* w)
+{
+    QWindow* ablak = w->windowHandle();
+    if (!ablak || !ablak->handle() || !w->isVisible())
+        return;
+    const QRect g = ablak->geometry();
+    if (g.size() != w->size()) {
+        QResizeEvent e(g.size(), w->size());
+        QCoreApplication::sendEvent(ablak, &e);
+    }
+    if (g.topLeft() != w->pos()) {
+        QMoveEvent e(g.topLeft(), w->pos());
+        QCoreApplication::sendEvent(ablak, &e);
+    }
+}
+
+class SkalaKoveto : public QObject {
+public:
+    explicit SkalaKoveto(QObject* szulo) : QObject(szulo) { setObjectName(QStringLiteral("kvxSkalaKoveto")); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Sent once the screen change is handled, which follows the place
+        // and size it came with.
+        if (e->type() == QEvent::ScreenChangeInternal && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow())
+                QTimer::singleShot(0, w, [w] { skalaEgyeztetes(w); });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SkalaKovetes()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!x11Kapcsolat() || !app ||
+        app->findChild<SkalaKoveto*>(QStringLiteral("kvxSkalaKoveto"), Qt::FindDirectChildrenOnly))
+        return;
+    app->installEventFilter(new SkalaKoveto(app));
+}
+
 QString AblakkezeloNeve()
 {
     xcb_connection_t* c = x11Kapcsolat();
@@ -265,7 +317,7 @@ QString AblakkezeloNeve()
         return {};
     const auto atom = [c](const char* nev) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nev), nev), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(r);
         return a;
     };

@@ -71,6 +71,16 @@ std::optional<std::vector<QWindow*>> Rendezes(const std::vector<QWindow*>& ablak
 // request cannot name a sibling): unlike a raise, it moves no other window.
 void AlaRendezes(QWindow* ablak, QWindow* felette);
 
+// Keeps every window's widget in step with its window from now on. Qt hears
+// of a window's new place and size (in the server's pixels) before it hears
+// that the window stands on another monitor, and gives them to the widget
+// at the scale of the monitor it left. A window that one event brought from
+// a monitor at another scale (a box the window manager first framed on the
+// other monitor) kept that size until the next move: it drew a part of
+// itself and took clicks where its buttons were not. After each screen
+// change the widget takes the window's place and size at the new scale.
+void SkalaKovetes();
+
 // The name the running window manager gives itself (its supporting window's
 // _NET_WM_NAME); empty off X11 or without one.
 QString AblakkezeloNeve();

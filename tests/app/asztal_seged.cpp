@@ -61,6 +61,10 @@
 //                       that takes the keys ("-" for none)
 //   AKTSOR <window>     "AKTSOR <row>": the current row of the table in that
 //                       window (-1 for none)
+//   DOBOZ               the box that is open: "DOBOZ TEGLA <x> <y> <w> <h>
+//                       <w>x<h> on <screen> at <scale>", its rectangle on the
+//                       screen, then its size in Qt's logical pixels, its
+//                       screen and the scale it draws at ("NINCS" without one)
 // A place is answered "HOL <x> <y>" (screen coordinates, the middle of the
 // thing), a rectangle "TEGLA <x> <y> <w> <h>", either "NINCS" when it is
 // not in sight.
@@ -267,6 +271,16 @@ void valasz(const QString& keres)
                     keres_(w);
         }
         hol(talalt);
+    } else if (utasitas == QStringLiteral("DOBOZ")) {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) {
+            sor(QStringLiteral("NINCS"));
+            return;
+        }
+        sor(QStringLiteral("DOBOZ %1 %2x%3 on %4 at %5").arg(teglalapSzoveg(m, m->rect()))
+                .arg(m->width()).arg(m->height())
+                .arg(m->screen() ? m->screen()->name() : QStringLiteral("-"))
+                .arg(m->devicePixelRatioF()));
     } else if (utasitas == QStringLiteral("MENUCIM")) {
         QWidget* w = ablak(arg.section(u' ', 0, 0));
         const QString cim = arg.section(u' ', 1).trimmed();

@@ -1,4 +1,5 @@
 #include "app/ui/kavarex_application.h"
+#include "platform/ablakkezelo.h"
 #include "platform/utvonal.h"
 #include "app/ui/program.h"
 
@@ -163,7 +164,10 @@ bool vedettErtesites(QApplication* app, QObject* fogado, QEvent* esemeny)
     }
 }
 
-KavarexApplication::KavarexApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+KavarexApplication::KavarexApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    platform::SkalaKovetes();
+}
 
 bool KavarexApplication::notify(QObject* fogado, QEvent* esemeny)
 {

@@ -657,8 +657,9 @@ protected:
     {
         // The test ran under its own window manager throughout: no other
         // one took its display.
-        if (x_ && ablakkezeloAblak_)
+        if (x_ && ablakkezeloAblak_) {
             EXPECT_EQ(x_->AblakkezeloAblak(), ablakkezeloAblak_) << "another window manager took the display";
+        }
         // What the program shows and said on its way, for a failure's reader.
         if (HasFailure() && program_.state() == QProcess::Running) {
             std::fprintf(stderr, "--- the program's windows, bottom first:\n");
@@ -828,13 +829,20 @@ protected:
         csend.start();
         int kattintasok = 0;
         while (csend.elapsed() < 1000) {
-            if (Modalis()) {
+            if (const std::optional<ProgramAblak> doboz = Modalis()) {
+                std::optional<QPoint> p = Hol(QStringLiteral("FELIRAT Nem"));
+                if (!p)
+                    p = Hol(QStringLiteral("FELIRAT OK"));
                 // A box that a click cannot answer (it lies under another
                 // window, or off the screen) stays however often it is
                 // clicked; no walk meets this many boxes.
-                ASSERT_LT(++kattintasok, 40) << "a box cannot be answered with the mouse";
-                if (!Kattint(QStringLiteral("FELIRAT Nem")))
-                    Kattint(QStringLiteral("FELIRAT OK"));
+                ASSERT_LT(++kattintasok, 40)
+                    << "a box cannot be answered with the mouse: its button "
+                    << (p ? teglalap(QRect(*p, QSize(1, 1))) : std::string("not in sight")) << ", the box "
+                    << teglalap(x_->Kliens(doboz->Id)) << ", its window as Qt sees it "
+                    << Kerdes(QStringLiteral("DOBOZ")).toStdString();
+                if (p)
+                    x_->Kattintas(*p);
                 csend.restart();
             }
             QThread::msleep(100);
