@@ -275,8 +275,10 @@ void skalaEgyeztetes(QWidget* w)
         QResizeEvent e(g.size(), w->size());
         QCoreApplication::sendEvent(ablak, &e);
     }
-    if (g.topLeft() != w->pos()) {
-        QMoveEvent e(g.topLeft(), w->pos());
+    // A window's pos() is its frame's; its geometry() is its client area's,
+    // as its window's is.
+    if (const QPoint p = w->geometry().topLeft(); g.topLeft() != p) {
+        QMoveEvent e(g.topLeft(), p);
         QCoreApplication::sendEvent(ablak, &e);
     }
 }
