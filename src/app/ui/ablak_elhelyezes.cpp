@@ -605,6 +605,9 @@ void AblakElhelyezes::savAlol(QWidget* w)
     if (alatta.height() <= 0)
         return;
     const QMargins m = keret(w);
+    // Its smallest size, set by the room it had before the band came down,
+    // gives way to the room there is now.
+    teruletreSzukites(w);
     const QSize meret = w->size()
                             .boundedTo(LegnagyobbMeret(w))
                             .boundedTo(alatta.size().shrunkBy(m))
@@ -810,20 +813,45 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
                 const int szelveny = ujHely[sz].x() - talal(sz)->KovetesAlap->Hely.x();
                 ujHely[l].setX(talal(l)->KovetesAlap->Hely.x() + szelveny);
             }
+    // Then on the area under the band, on the main window's monitor, no
+    // larger than it (on a smaller monitor), no smaller than itself.
+    std::map<const QWidget*, QSize> ujMeret;
     for (QWidget* w : ablakok) {
         Allapot& a = allapot(w);
-        // Then on the area under the band, on the main window's monitor,
-        // no larger than it (on a smaller monitor), no smaller than itself.
-        const QMargins m = keret(w);
         teruletreSzukites(w);
-        const QSize meret = a.KovetesAlap->Hely.size()
-                                .shrunkBy(m)
-                                .boundedTo(LegnagyobbMeret(w))
-                                .expandedTo(w->minimumSize())
-                                .boundedTo(w->maximumSize());
+        ujMeret[w] = a.KovetesAlap->Hely.size()
+                         .shrunkBy(keret(w))
+                         .boundedTo(LegnagyobbMeret(w))
+                         .expandedTo(w->minimumSize())
+                         .boundedTo(w->maximumSize());
         // On another monitor every window comes onto its area.
         if (masikMonitor)
             a.KovetesAlap->Teruleten = true;
+    }
+    // A list and its own ticket go sideways as one where the rule would
+    // slide one over the other (the area's edge held one, or pulled it
+    // inside the main window's sides): the two go as the one window they
+    // make together would.
+    for (QWidget* l : ablakok)
+        for (QWidget* sz : ablakok)
+            if (sajatSzelvenye(sz, l) && talal(l)->KovetesAlap->Teruleten && talal(sz)->KovetesAlap->Teruleten) {
+                const QRect lh = talal(l)->KovetesAlap->Hely;
+                const QRect szh = talal(sz)->KovetesAlap->Hely;
+                if (lh.intersects(szh) || !QRect(ujHely[l], lh.size()).intersects(QRect(ujHely[sz], szh.size())))
+                    continue;
+                const Teglalap par = teglalap(lh.united(szh));
+                const int d = kvx::WindowPosChanging(teglalap(talal(l)->KovetesAlap->Foablak), f, teglalap(munka),
+                                                     {{par, false}})
+                                  .front()
+                                  .Left -
+                              par.Left;
+                ujHely[l].setX(lh.x() + d);
+                ujHely[sz].setX(szh.x() + d);
+            }
+    for (QWidget* w : ablakok) {
+        Allapot& a = allapot(w);
+        const QMargins m = keret(w);
+        const QSize meret = ujMeret[w];
         const QPoint sarok = a.KovetesAlap->Teruleten ? teruletre(ujHely[w], meret.grownBy(m), terulet) : ujHely[w];
         a.KovetesCel = QRect(sarok + QPoint(m.left(), m.top()), meret);
         if (*a.KovetesCel != w->geometry())

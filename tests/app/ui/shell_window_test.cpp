@@ -466,6 +466,33 @@ TEST_F(ShellTest, OpenWindowsFollowTheMainWindow)
     window_->hide();
 }
 
+// A list and its own ticket at the area's left edge, the main window moved
+// past that edge: the rule would hold the ticket at the edge and slide the
+// list over it; the two stop together instead.
+TEST_F(ShellTest, AListAndItsTicketFollowTheMainWindowAsOne)
+{
+    const QRect terulet = window_->screen()->availableGeometry();
+    window_->setMinimumSize(300, 200);
+    window_->setGeometry(terulet.left() + 100, terulet.top() + 20, terulet.width() - 200, terulet.height() / 2);
+    window_->show();
+    QWidget szelveny(window_.get(), Qt::Window);
+    szelveny.setObjectName(QStringLiteral("HSz"));
+    QWidget lista(window_.get(), Qt::Window);
+    lista.setObjectName(QStringLiteral("HuzLista"));
+    szelveny.setGeometry(terulet.left(), terulet.top() + 120, 200, 150);
+    lista.setGeometry(terulet.left() + 210, terulet.top() + 120, 300, 150);
+    szelveny.show();
+    lista.show();
+    QCoreApplication::processEvents();
+    const QPoint szelvenyElotte = szelveny.pos(), listaElotte = lista.pos();
+    window_->move(window_->x() - 150, window_->y());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(szelveny.geometry().intersects(lista.geometry()))
+        << "the list at " << lista.x() << " slid over its ticket at " << szelveny.x();
+    EXPECT_EQ(lista.pos() - listaElotte, szelveny.pos() - szelvenyElotte) << "the two went apart";
+    window_->hide();
+}
+
 TEST_F(ShellTest, MenuImageForReview)
 {
     window_->resize(1100, 700);

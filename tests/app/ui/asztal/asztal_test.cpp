@@ -2015,8 +2015,11 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
         }
 }
 
+// At 1366x768 under kwin the drag back brings the title bar to the
+// screen's top, where kwin maximises the window instead.
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KovetesTest,
-                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{20, 1366, 768}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}),
                          nev);
 
 // A variation named on the command line (as the desktop's file association
