@@ -424,6 +424,10 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
                     ujraElhelyezes(sz);
         for (auto& [w, a] : allapotok_)
             a.KovetesAlap.reset();
+        // The window manager may restack the main window's windows as the
+        // user lets it go (kwin raises its whole group): the order is
+        // checked again once it stands.
+        sorrendKell();
     });
 }
 

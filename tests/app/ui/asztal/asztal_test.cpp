@@ -1916,7 +1916,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, AllapotTest,
 // it by the difference its place made (after the program fitted it back on
 // the work area), those that would leave the area stay on it, no list comes
 // under its own ticket, and back where it started every window that kept
-// the whole difference stands where it stood.
+// the whole difference stands where it stood, in the order it had.
 class KovetesTest : public AsztalTest {
 protected:
     // The windows' frames now, each checked against where it stood before
@@ -1996,6 +1996,7 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
     QThread::msleep(500);
     const std::map<QString, QRect> elotte = AllandoKeretek();
     AsztalSzabalyok("the main window made smaller");
+    const std::string rend = nevek(Rend());
 
     std::optional<QPoint> cim = SzabadCim(*fo);
     ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
@@ -2013,6 +2014,7 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
         if (!tartva.contains(n) && vissza.contains(n)) {
             EXPECT_EQ(vissza.at(n), r) << n.toStdString() << " did not come back where it stood";
         }
+    EXPECT_EQ(nevek(Rend()), rend) << "the windows came back in another order";
 }
 
 // At 1366x768 under kwin the drag back brings the title bar to the
