@@ -161,6 +161,26 @@ std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMere
     return ki;
 }
 
+std::optional<int> ParEltolas(const Teglalap& elozo, const FoablakMeretek& uj, const Teglalap& munkaTerulet,
+                              const Teglalap& lista, int listaBal, const Teglalap& szelveny, int szelvenyBal)
+{
+    const auto atfed = [](const Teglalap& a, const Teglalap& b) {
+        return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+               b.Top < a.Top + a.Height;
+    };
+    const auto balra = [](Teglalap t, int bal) {
+        t.Left = bal;
+        return t;
+    };
+    if (atfed(lista, szelveny) || !atfed(balra(lista, listaBal), balra(szelveny, szelvenyBal)))
+        return std::nullopt;
+    const int bal = std::min(lista.Left, szelveny.Left);
+    const int fent = std::min(lista.Top, szelveny.Top);
+    const Teglalap par{bal, fent, std::max(lista.Left + lista.Width, szelveny.Left + szelveny.Width) - bal,
+                       std::max(lista.Top + lista.Height, szelveny.Top + szelveny.Height) - fent};
+    return WindowPosChanging(elozo, uj, munkaTerulet, {{par, false}}).front().Left - par.Left;
+}
+
 int FeltetelekBal(const Teglalap& foablak, const std::optional<Teglalap>& szelveny, int sajatSzelesseg)
 {
     if (foablak.Width <= 800)

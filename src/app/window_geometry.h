@@ -72,6 +72,14 @@ struct KovetoAblak {
 std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMeretek& uj,
                                         const Teglalap& munkaTerulet, const std::vector<KovetoAblak>& ablakok);
 
+// A list and its own ticket, apart before the main window changed, that the
+// rule above would move over each other (the work area's edge held one, or
+// the main window's side pulled it in; listaBal, szelvenyBal are their new
+// left edges): the horizontal shift both take instead, the one the rule
+// gives the rectangle holding both. None where they stay apart.
+std::optional<int> ParEltolas(const Teglalap& elozo, const FoablakMeretek& uj, const Teglalap& munkaTerulet,
+                              const Teglalap& lista, int listaBal, const Teglalap& szelveny, int szelvenyBal);
+
 // Placement of the wait window near the mouse.
 Teglalap egerMelleHelyezes(const FoablakMeretek& f, Teglalap ablak, int egerX, int egerY);
 

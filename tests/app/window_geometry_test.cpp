@@ -163,6 +163,34 @@ TEST(WindowFollow, WindowsFollowTheMainWindow)
     }
 }
 
+// The main window dragged back by (-84, -23) at 1366x768: the rule holds a
+// ticket at the area's left edge (pulled 20 px inside the main window) and
+// moves its list beside it by the whole difference, over it.
+TEST(WindowFollow, AListAndItsTicketThatTheRuleWouldSlideOverEachOtherGoAsOne)
+{
+    const kvx::Teglalap munka{0, 0, 1366, 768};
+    kvx::FoablakMeretek f;
+    f.Width = 1282;
+    f.Height = 745;
+    f.ClientWidth = 1266;
+    f.ClientHeight = 706;
+    f.ToolBarHeight = 27;
+    const kvx::Teglalap elozo{84, 23, 1282, 745};
+    const kvx::Teglalap szelveny{0, 138, 421, 630}, lista{436, 138, 910, 630};
+    const auto ki = kvx::WindowPosChanging(elozo, f, munka, {{szelveny, false}, {lista, false}});
+    ASSERT_EQ(ki[0].Left, 20);
+    ASSERT_EQ(ki[1].Left, 352);
+    const std::optional<int> d = kvx::ParEltolas(elozo, f, munka, lista, ki[1].Left, szelveny, ki[0].Left);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(*d, 20);
+    EXPECT_LE(szelveny.Left + *d + szelveny.Width, lista.Left + *d) << "still over each other";
+    EXPECT_LE(lista.Left + *d + lista.Width, munka.Width) << "off the work area";
+
+    // Left apart by the rule, or over each other before: each as the rule has it.
+    EXPECT_FALSE(kvx::ParEltolas(elozo, f, munka, lista, 500, szelveny, 20));
+    EXPECT_FALSE(kvx::ParEltolas(elozo, f, munka, {400, 138, 910, 630}, 316, szelveny, 20));
+}
+
 TEST(WindowFollow, WindowsStayOnTheWorkAreaAndInsideTheMainWindow)
 {
     const kvx::Teglalap munka{0, 0, 1920, 1040};

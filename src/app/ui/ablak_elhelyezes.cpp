@@ -832,25 +832,19 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
         if (masikMonitor)
             a.KovetesAlap->Teruleten = true;
     }
-    // A list and its own ticket go sideways as one where the rule would
-    // slide one over the other (the area's edge held one, or pulled it
-    // inside the main window's sides): the two go as the one window they
-    // make together would.
+    // A list and its own ticket that the rule would slide over each other
+    // go sideways as one.
     for (QWidget* l : ablakok)
         for (QWidget* sz : ablakok)
             if (sajatSzelvenye(sz, l) && talal(l)->KovetesAlap->Teruleten && talal(sz)->KovetesAlap->Teruleten) {
                 const QRect lh = talal(l)->KovetesAlap->Hely;
                 const QRect szh = talal(sz)->KovetesAlap->Hely;
-                if (lh.intersects(szh) || !QRect(ujHely[l], lh.size()).intersects(QRect(ujHely[sz], szh.size())))
-                    continue;
-                const Teglalap par = teglalap(lh.united(szh));
-                const int d = kvx::WindowPosChanging(teglalap(talal(l)->KovetesAlap->Foablak), f, teglalap(munka),
-                                                     {{par, false}})
-                                  .front()
-                                  .Left -
-                              par.Left;
-                ujHely[l].setX(lh.x() + d);
-                ujHely[sz].setX(szh.x() + d);
+                if (const std::optional<int> d =
+                        kvx::ParEltolas(teglalap(talal(l)->KovetesAlap->Foablak), f, teglalap(munka), teglalap(lh),
+                                        ujHely[l].x(), teglalap(szh), ujHely[sz].x())) {
+                    ujHely[l].setX(lh.x() + *d);
+                    ujHely[sz].setX(szh.x() + *d);
+                }
             }
     for (QWidget* w : ablakok) {
         Allapot& a = allapot(w);
