@@ -1,6 +1,7 @@
 #include "platform/ablakkezelo.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QPointF>
 #include <QRect>
@@ -13,11 +14,16 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <cstdlib>
 #include <utility>
 
 namespace kvx::platform {
+
+// What the window manager did not carry out, for a reader of the program's
+// output (QT_LOGGING_RULES="kavarex.ablak.debug=true").
+Q_LOGGING_CATEGORY(lcAblak, "kavarex.ablak", QtWarningMsg)
 
 bool X11Valasztando(const QByteArray& qpaPlatform,
                     const QByteArray& waylandDisplay,
@@ -265,7 +271,7 @@ namespace {
 
 // The widget's place and size against its window's, which Qt reckons from
 // the server's at the window's present scale.
-void skalaEgyeztetes(QWidget* w)
+void widgetEgyeztetes(QWidget* w)
 {
     QWindow* ablak = w->windowHandle();
     if (!ablak || !ablak->handle() || !w->isVisible())
@@ -283,33 +289,200 @@ void skalaEgyeztetes(QWidget* w)
     }
 }
 
-class SkalaKoveto : public QObject {
+// The window's client area in the X server's pixels, as the server has it.
+std::optional<QRect> szerverTeglalap(xcb_connection_t* c, xcb_window_t w)
+{
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_get_geometry_cookie_t gk = xcb_get_geometry(c, w);
+    const xcb_translate_coordinates_cookie_t hk = xcb_translate_coordinates(c, w, gyoker, 0, 0);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, gk, nullptr);
+    xcb_translate_coordinates_reply_t* h = xcb_translate_coordinates_reply(c, hk, nullptr);
+    std::optional<QRect> r;
+    if (g && h)
+        r = QRect(h->dst_x, h->dst_y, g->width, g->height);
+    std::free(g);
+    std::free(h);
+    return r;
+}
+
+qreal ablakArany(const QWindow* a) { return a->devicePixelRatio() > 0 ? a->devicePixelRatio() : 1.0; }
+
+// Qt's idea of the window's client area, in the server's pixels.
+QRect qtTeglalap(const QWindow* a)
+{
+    const QRect g = a->geometry();
+    return {EszkozHely(a, g.topLeft()), (QSizeF(g.size()) * ablakArany(a)).toSize()};
+}
+
+// Apart by more than a scale's rounding.
+bool elter(const QRect& a, const QRect& b)
+{
+    constexpr int kTures = 2;
+    return std::abs(a.x() - b.x()) > kTures || std::abs(a.y() - b.y()) > kTures ||
+           std::abs(a.width() - b.width()) > kTures || std::abs(a.height() - b.height()) > kTures;
+}
+
+// What a window manager that leaves a request undone is to send: a
+// synthetic ConfigureNotify with the client area's place on the screen and
+// its size (server's pixels). Qt takes the place of a synthetic one as it
+// stands.
+void bejelentes(xcb_connection_t* c, xcb_window_t w, const QRect& r)
+{
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = w;
+    e.window = w;
+    e.above_sibling = XCB_WINDOW_NONE;
+    e.x = static_cast<int16_t>(r.x());
+    e.y = static_cast<int16_t>(r.y());
+    e.width = static_cast<uint16_t>(r.width());
+    e.height = static_cast<uint16_t>(r.height());
+    // The server sends an event of 32 bytes whatever its kind.
+    char puffer[32] = {};
+    static_assert(sizeof e <= sizeof puffer);
+    std::memcpy(puffer, &e, sizeof e);
+    xcb_send_event(c, 0, w, XCB_EVENT_MASK_STRUCTURE_NOTIFY, puffer);
+    xcb_flush(c);
+}
+
+// A window the window manager places (not a menu, a tool tip or another
+// window that goes round it).
+bool kezelt(const QWidget* w)
+{
+    const Qt::WindowType t = w->windowType();
+    return w->isVisible() && !w->isMinimized() && t != Qt::Popup && t != Qt::ToolTip && t != Qt::Desktop &&
+           !w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint) && w->windowHandle() &&
+           w->windowHandle()->handle();
+}
+
+class GeometriaKoveto : public QObject {
 public:
-    explicit SkalaKoveto(QObject* szulo) : QObject(szulo) { setObjectName(QStringLiteral("kvxSkalaKoveto")); }
+    explicit GeometriaKoveto(QObject* szulo) : QObject(szulo) { setObjectName(QStringLiteral("kvxGeometriaKoveto")); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
         // Sent once the screen change is handled, which follows the place
         // and size it came with.
-        if (e->type() == QEvent::ScreenChangeInternal && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow())
-                QTimer::singleShot(0, w, [w] { skalaEgyeztetes(w); });
-        }
+        if (e->type() == QEvent::ScreenChangeInternal)
+            QTimer::singleShot(0, w, [this, w] { egyeztetes(w); });
+        // A move or resize of the program's own is sent at once; the window
+        // system's answer comes as a spontaneous one.
+        else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && kezelt(w))
+            kerelem(w);
         return false;
     }
+
+private:
+    // The window manager answers within moments; one busy with its user's
+    // move, or animating, may take a few. The server's geometry counts once
+    // two reads agree.
+    static constexpr int kElsoOlvasas = 250;
+    static constexpr int kUjraOlvasas = 300;
+    static constexpr int kOlvasasok = 5;
+    static constexpr int kEgyeztetes = 150;
+
+    struct Kerelem {
+        int Sorszam = 0;
+        int Olvasas = 0;
+        int Bejelentesek = 0;
+        std::optional<QRect> Elozo;
+    };
+
+    void kerelem(QWidget* w)
+    {
+        auto [i, uj] = kerelmek_.try_emplace(w);
+        if (uj)
+            connect(w, &QObject::destroyed, this, [this, w] { kerelmek_.erase(w); });
+        Kerelem& k = i->second;
+        k.Olvasas = 0;
+        k.Bejelentesek = 0;
+        k.Elozo.reset();
+        QTimer::singleShot(kElsoOlvasas, w, [this, w, n = ++k.Sorszam] { olvasas(w, n); });
+    }
+
+    void olvasas(QWidget* w, int sorszam)
+    {
+        const auto i = kerelmek_.find(w);
+        // A later request has a read of its own.
+        if (i == kerelmek_.end() || i->second.Sorszam != sorszam)
+            return;
+        Kerelem& k = i->second;
+        xcb_connection_t* c = x11Kapcsolat();
+        QWindow* a = w->windowHandle();
+        if (!c || !kezelt(w) || !a)
+            return;
+        const auto id = static_cast<xcb_window_t>(a->winId());
+        const std::optional<QRect> szerver = szerverTeglalap(c, id);
+        if (!szerver)
+            return;
+        if (!elter(*szerver, qtTeglalap(a))) {
+            egyeztetes(w);
+            return;
+        }
+        if (k.Elozo != szerver && ++k.Olvasas < kOlvasasok) {
+            k.Elozo = szerver;
+            QTimer::singleShot(kUjraOlvasas, w, [this, w, sorszam] { olvasas(w, sorszam); });
+            return;
+        }
+        // Told once and again, Qt keeps its own: nothing more to do.
+        if (k.Bejelentesek++ >= 2)
+            return;
+        qCDebug(lcAblak) << "the window manager left" << w->objectName() << "at" << *szerver << "not at"
+                         << qtTeglalap(a) << "(server pixels)";
+        bejelentes(c, id, *szerver);
+        // Qt gives its window the geometry, then the widget takes it from
+        // the window (it may keep the one it asked for where the window was
+        // last told the same).
+        QTimer::singleShot(kEgyeztetes, w, [this, w, sorszam] { olvasas(w, sorszam); });
+    }
+
+    void egyeztetes(QWidget* w)
+    {
+        if (const QWindow* a = w->windowHandle(); a && a->geometry() != w->geometry())
+            qCDebug(lcAblak) << w->objectName() << "stands at" << a->geometry() << "not at" << w->geometry();
+        widgetEgyeztetes(w);
+    }
+
+    std::map<const QWidget*, Kerelem> kerelmek_;
 };
 
 }  // namespace
 
-void SkalaKovetes()
+void GeometriaKovetes()
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!x11Kapcsolat() || !app ||
-        app->findChild<SkalaKoveto*>(QStringLiteral("kvxSkalaKoveto"), Qt::FindDirectChildrenOnly))
+        app->findChild<GeometriaKoveto*>(QStringLiteral("kvxGeometriaKoveto"), Qt::FindDirectChildrenOnly))
         return;
-    app->installEventFilter(new SkalaKoveto(app));
+    app->installEventFilter(new GeometriaKoveto(app));
+}
+
+std::optional<QRect> SzerverKliens(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
+        return std::nullopt;
+    const std::optional<QRect> r = szerverTeglalap(c, static_cast<xcb_window_t>(ablak->winId()));
+    if (!r)
+        return std::nullopt;
+    return QRect(LogikaiHely(ablak, r->topLeft()), (QSizeF(r->size()) / ablakArany(ablak)).toSize());
+}
+
+bool EgerGombLenyomva()
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c)
+        return false;
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, gyoker), nullptr);
+    const bool lenyomva =
+        r && (r->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3));
+    std::free(r);
+    return lenyomva;
 }
 
 QString AblakkezeloNeve()

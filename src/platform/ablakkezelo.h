@@ -5,6 +5,7 @@
 // program arrange (a Wayland compositor places windows itself).
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 
 #include <QString>
 
@@ -71,15 +72,29 @@ std::optional<std::vector<QWindow*>> Rendezes(const std::vector<QWindow*>& ablak
 // request cannot name a sibling): unlike a raise, it moves no other window.
 void AlaRendezes(QWindow* ablak, QWindow* felette);
 
-// Keeps every window's widget in step with its window from now on. Qt hears
-// of a window's new place and size (in the server's pixels) before it hears
-// that the window stands on another monitor, and gives them to the widget
-// at the scale of the monitor it left. A window that one event brought from
-// a monitor at another scale (a box the window manager first framed on the
-// other monitor) kept that size until the next move: it drew a part of
-// itself and took clicks where its buttons were not. After each screen
+// Keeps Qt's idea of every window's place and size in step with the X
+// server's from now on. A window's geometry asked for is only a plan: Qt
+// records it at once and corrects it only from the window manager's
+// ConfigureNotify, and a window manager that refuses a request (xfwm4 while
+// and after its user moves the window, kwin for a window it keeps where the
+// user left it) may send none, though the ICCCM asks for a synthetic one.
+// Once the window manager has had its moment to answer, the server's
+// geometry is read; where it stays other than Qt's, the window is told it
+// by that synthetic ConfigureNotify, so that what the program places by and
+// where its menus open are where the window really is.
+// Also: Qt hears of a window's new place and size (in the server's pixels)
+// before it hears that the window stands on another monitor, and gives them
+// to the widget at the scale of the monitor it left; after each screen
 // change the widget takes the window's place and size at the new scale.
-void SkalaKovetes();
+void GeometriaKovetes();
+
+// The window's client area as the X server has it (screen coordinates,
+// logical pixels); none off X11 or before the window exists there.
+std::optional<QRect> SzerverKliens(QWindow* ablak);
+
+// Whether a mouse button is held down on the X server's pointer (the user
+// is dragging something, perhaps a window by its title bar); false off X11.
+bool EgerGombLenyomva();
 
 // The name the running window manager gives itself (its supporting window's
 // _NET_WM_NAME); empty off X11 or without one.

@@ -1306,7 +1306,10 @@ void TFoablak::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     // The tickets were built before the main window had its place on the
     // screen; now that it has one, the main ticket goes under the toolbar.
-    FoszelvenyElhelyezes();
+    // Restored from minimised by the window manager, every window comes back
+    // where it stood, the main ticket too.
+    if (!e->spontaneous())
+        FoszelvenyElhelyezes();
 }
 
 void TFoablak::SugoParancsokBekotese()

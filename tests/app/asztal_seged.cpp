@@ -38,6 +38,16 @@
 //                       scroll bar that shows
 //   ARANY               "ARANY <ratio>": the main window's device pixel ratio
 //   KLIENS <window>     the client area of the window of that object name
+//   KERETEK             the frame (with the window manager's frame around it)
+//                       the program takes each of its visible windows to have,
+//                       one "KERET <object name>|<x> <y> <w> <h>" line each,
+//                       then "VEGE"
+//   MENUCIMJE <title>   "TEGLA x y w h": the title in the main window's menu
+//                       bar, from the top-left corner of the main window's
+//                       client area (so that the test finds it by the frame
+//                       the X server has)
+//   NYITOTTMENU         "NYITOTTMENU <X window>" of the menu that is open
+//                       ("NINCS" without one)
 //   TEGLA <window> <name>  a widget of that object name in that window
 //   OSZLOP <window> <column>  that column of the table in that window: its
 //                       header and the part of it in sight
@@ -96,6 +106,7 @@
 
 #include "app/game_table.h"
 #include "app/main_menu.h"
+#include "app/ui/ablak_elhelyezes.h"
 #include "app/ui/kavarex_application.h"
 #include "app/ui/parancs_tar.h"
 #include "app/ui/program.h"
@@ -354,6 +365,43 @@ void valasz(const QString& keres)
     } else if (utasitas == QStringLiteral("KLIENS")) {
         QWidget* w = ablak(arg);
         tegla(w, w ? w->rect() : QRect());
+    } else if (utasitas == QStringLiteral("KERETEK")) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (programAblak(w)) {
+                const QRect k = kvx::KeretTeglalap(w);
+                const QPointF a = eszkozPont(w, QPointF(k.topLeft()));
+                const QPointF b = eszkozPont(w, QPointF(k.topLeft()) + QPointF(k.width(), k.height()));
+                sor(QStringLiteral("KERET %1|%2 %3 %4 %5")
+                        .arg(w->objectName())
+                        .arg(std::lround(a.x()))
+                        .arg(std::lround(a.y()))
+                        .arg(std::lround(b.x() - a.x()))
+                        .arg(std::lround(b.y() - a.y())));
+            }
+        sor(QStringLiteral("VEGE"));
+    } else if (utasitas == QStringLiteral("MENUCIMJE") && f) {
+        QAction* talalt = nullptr;
+        for (QAction* a : f->menuBar()->actions())
+            if (a->text().remove(u'&').trimmed() == arg.trimmed())
+                talalt = a;
+        if (!talalt) {
+            sor(QStringLiteral("NINCS"));
+            return;
+        }
+        // The menu bar's place in its window does not depend on where the
+        // window stands.
+        const QRect r = f->menuBar()->actionGeometry(talalt).translated(f->menuBar()->mapTo(f, QPoint(0, 0)));
+        const qreal arany = f->devicePixelRatioF();
+        const QPoint fent(static_cast<int>(std::lround(r.x() * arany)), static_cast<int>(std::lround(r.y() * arany)));
+        const QPoint lent(static_cast<int>(std::lround((r.x() + r.width()) * arany)),
+                          static_cast<int>(std::lround((r.y() + r.height()) * arany)));
+        sor(QStringLiteral("TEGLA %1 %2 %3 %4").arg(fent.x()).arg(fent.y()).arg(lent.x() - fent.x()).arg(lent.y() - fent.y()));
+    } else if (utasitas == QStringLiteral("NYITOTTMENU")) {
+        QMenu* nyitott = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                nyitott = m;
+        sor(nyitott ? QStringLiteral("NYITOTTMENU %1").arg(nyitott->winId()) : QStringLiteral("NINCS"));
     } else if (utasitas == QStringLiteral("TEGLA")) {
         QWidget* w = ablak(arg.section(u' ', 0, 0));
         QWidget* e = w ? w->findChild<QWidget*>(arg.section(u' ', 1, 1)) : nullptr;

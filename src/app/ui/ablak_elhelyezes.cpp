@@ -345,7 +345,7 @@ void AblakElhelyezes::tervRogzites(QWidget* w, const QRect& terv, const QMargins
     a.TervKeret = m;
     a.TervIdo = monotonMs();
     // A placement starts the window's follow of the main window afresh.
-    a.KovetesAlap.reset();
+    a.KovetesVege();
     varas(Varas::Keretezes, w, [this, w] { keretEllenorzes(w, true); });
 }
 
@@ -394,8 +394,30 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
     illesztesIdozito_.setSingleShot(true);
     illesztesIdozito_.setInterval(300);
     connect(&illesztesIdozito_, &QTimer::timeout, this, [this] {
+        // Not while the user still holds it (a drag across monitors).
+        if (platform::EgerGombLenyomva()) {
+            illesztesIdozito_.start();
+            return;
+        }
         if (foablak_->isVisible() && normalAllapotu(foablak_))
             FoablakIllesztes();
+    });
+    // The main window is fitted again when the monitor under it changes its
+    // size, its scale or its work area (a panel added), or goes.
+    const auto kepernyoFigyeles = [this](QScreen* s) {
+        const auto valtozott = [this, s] {
+            if (foablak_->isVisible() && ProgramKepernyo(foablak_) == s)
+                illesztesIdozito_.start();
+        };
+        connect(s, &QScreen::geometryChanged, this, valtozott);
+        connect(s, &QScreen::availableGeometryChanged, this, valtozott);
+    };
+    for (QScreen* s : QGuiApplication::screens())
+        kepernyoFigyeles(s);
+    connect(qApp, &QGuiApplication::screenAdded, this, kepernyoFigyeles);
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+        if (foablak_->isVisible())
+            illesztesIdozito_.start();
     });
     // Still for a second after its fit: the next change of the main window
     // moves its windows from where they stand then.
@@ -423,7 +445,7 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
                     KeretTeglalap(sz).intersects(KeretTeglalap(l)))
                     ujraElhelyezes(sz);
         for (auto& [w, a] : allapotok_)
-            a.KovetesAlap.reset();
+            a.KovetesVege();
         // The window manager may restack the main window's windows as the
         // user lets it go (kwin raises its whole group): the order is
         // checked again once it stands.
@@ -556,8 +578,9 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         keretFeljegyzes(w);
         // Moved or sized by its user: it follows the main window from here.
-        if (const Allapot* x = talal(w); !x->Mozgatas && x->KovetesCel != w->geometry())
-            allapot(w).KovetesAlap.reset();
+        if (const Allapot* x = talal(w); !x->Mozgatas && std::find(x->KovetesCelok.begin(), x->KovetesCelok.end(),
+                                                                     w->geometry()) == x->KovetesCelok.end())
+            allapot(w).KovetesVege();
     }
     return QObject::eventFilter(o, e);
 }
@@ -695,14 +718,9 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
         sorrendKell();
     if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
         return;
-    if (!foablak_->isVisible() || Mozgatja(foablak_))
-        return;
-    // Restored, moved or resized by its user: once the window manager has
-    // done, the main window with its frame is on the work area again (a
-    // window manager may restore it to a size it never fitted at).
-    if (normalAllapotu(foablak_))
-        illesztesIdozito_.start();
-    if (e->type() == QEvent::WindowStateChange)
+    // Moved, resized, restored by its user or the window manager: it stays
+    // as they left it, partly off the screen or not.
+    if (!foablak_->isVisible() || Mozgatja(foablak_) || e->type() == QEvent::WindowStateChange)
         return;
     const QMargins m = sajatKeret(foablak_);
     if (m.isNull() || m == foKeret_)
@@ -763,6 +781,10 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     QScreen* kepernyo = ProgramKepernyo(foablak_);
     const bool masikMonitor = foKepernyo_ && kepernyo != foKepernyo_;
     foKepernyo_ = kepernyo;
+    // On another monitor it is fitted to that one's work area once the user
+    // has let it go.
+    if (masikMonitor && foablak_->isVisible() && normalAllapotu(foablak_))
+        illesztesIdozito_.start();
     const QRect terulet = AblakTerulet();
     const QRect elozoTerulet = std::exchange(foTerulet_, terulet).value_or(terulet);
     if (!elozo || !foablak_->isVisible())
@@ -776,7 +798,7 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     // there.
     if (margo != elozoMargo || !kovet) {
         for (QWidget* w : ablakok)
-            allapot(w).KovetesAlap.reset();
+            allapot(w).KovetesVege();
         // The band under a main window that gained its borders (restored,
         // perhaps to another place) is given back.
         if (kovet)
@@ -851,8 +873,9 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
         const QMargins m = keret(w);
         const QSize meret = ujMeret[w];
         const QPoint sarok = a.KovetesAlap->Teruleten ? teruletre(ujHely[w], meret.grownBy(m), terulet) : ujHely[w];
-        a.KovetesCel = QRect(sarok + QPoint(m.left(), m.top()), meret);
-        if (*a.KovetesCel != w->geometry())
+        const QRect cel(sarok + QPoint(m.left(), m.top()), meret);
+        a.KovetesCelok.push_back(cel);
+        if (cel != w->geometry())
             keretAthelyezes(w, sarok, meret, m);
     }
 }

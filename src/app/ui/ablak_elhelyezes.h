@@ -77,7 +77,9 @@ public:
     int StatusSorMagassag() const;
 
     // The main window with its frame on the work area (the window manager
-    // frames it around the size it was given), never larger than it.
+    // frames it around the size it was given), never larger than it: as it
+    // opens and when the monitor under it changes, never after its user's
+    // own move.
     void FoablakIllesztes();
     // The main window moved or changed its size, whatever made it: with
     // `kovet` the windows that follow it move by the same difference (from
@@ -151,9 +153,17 @@ private:
             bool Teruleten = true;
         };
         std::optional<Kovetes> KovetesAlap;
-        // Where the follow put its client area last: the window manager's
-        // word that it stands there is no move of its user's.
-        std::optional<QRect> KovetesCel;
+        // Where the follow has put its client area since the main window
+        // began to change: the window manager's word that it stands at one
+        // of them is no move of its user's, even when it comes late (the
+        // answer to an earlier request of the same change).
+        std::vector<QRect> KovetesCelok;
+        // Its follow starts anew from where it stands next time.
+        void KovetesVege()
+        {
+            KovetesAlap.reset();
+            KovetesCelok.clear();
+        }
         // When it last came in front (0: never): the program's order.
         qint64 Elol = 0;
     };
@@ -222,9 +232,9 @@ private:
     QPointer<QScreen> foKepernyo_;
     // The area under the band as it was at the main window's last change.
     std::optional<QRect> foTerulet_;
-    // The main window is fitted on the work area a moment after its user (or
-    // the window manager restoring it) is done with it; the windows' follow
-    // starts anew once it has been still for a while.
+    // The main window is fitted on the work area a moment after the monitor
+    // under it changed (another monitor, size, scale or work area); the
+    // windows' follow starts anew once it has been still for a while.
     QTimer illesztesIdozito_;
     QTimer kovetesIdozito_;
     // Counters of the placements made as windows opened and of the windows

@@ -166,7 +166,7 @@ bool vedettErtesites(QApplication* app, QObject* fogado, QEvent* esemeny)
 
 KavarexApplication::KavarexApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    platform::SkalaKovetes();
+    platform::GeometriaKovetes();
 }
 
 bool KavarexApplication::notify(QObject* fogado, QEvent* esemeny)

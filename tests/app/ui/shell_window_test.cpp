@@ -466,6 +466,26 @@ TEST_F(ShellTest, OpenWindowsFollowTheMainWindow)
     window_->hide();
 }
 
+// The main window put partly off the work area stays there: the program fits
+// it only as it opens and when the monitor under it changes, never after a
+// move of its user's (nor the window manager's).
+TEST_F(ShellTest, TheMainWindowStaysWhereItIsPutPartlyOffTheArea)
+{
+    const QRect terulet = window_->screen()->availableGeometry();
+    window_->setMinimumSize(300, 200);
+    window_->setGeometry(terulet.left() + 20, terulet.top() + 20, terulet.width() / 2, terulet.height() / 2);
+    window_->show();
+    // The offscreen platform tells the frame with the window's first move:
+    // opened and framed, on the area (the fit of its opening done).
+    window_->move(window_->pos() + QPoint(1, 1));
+    QTest::qWait(300);
+    const QPoint hova(terulet.right() - 100, terulet.top() + 60);
+    window_->move(hova);
+    QTest::qWait(800);
+    EXPECT_EQ(window_->pos(), hova) << "the main window was put back at " << window_->x() << "," << window_->y();
+    window_->hide();
+}
+
 // A list and its own ticket at the area's left edge, the main window moved
 // past that edge: the rule would hold the ticket at the edge and slide the
 // list over it; the two stop together instead.

@@ -44,7 +44,10 @@ namespace {
 // dialogs with borders of their own and maximises a main window as large as
 // the screen; one that keeps a newly mapped window from taking the focus
 // (and the front) unless the user asked for it.
-enum class Ablakkezelo { Openbox, Xfwm4, Metacity, Kwin };
+// And one of the tests' own that refuses every move and resize the program
+// asks for once a window is mapped, and says nothing of it (as some do while
+// their user moves a window).
+enum class Ablakkezelo { Openbox, Xfwm4, Metacity, Kwin, Merev };
 
 // The desktop's sans-serif family (tests/fixtures/fontconfig): Debian's
 // default, or the one a machine with fonts-noto-core installed resolves to.
@@ -70,6 +73,7 @@ const char* kezeloNeve(Ablakkezelo a)
     case Ablakkezelo::Xfwm4: return "xfwm4";
     case Ablakkezelo::Metacity: return "metacity";
     case Ablakkezelo::Kwin: return "kwin";
+    case Ablakkezelo::Merev: return "merev";
     }
     return "";
 }
@@ -353,6 +357,23 @@ public:
         QThread::msleep(60);
     }
 
+    // Two clicks in quick succession, as a double-click.
+    void KetszeresKattintas(QPoint p)
+    {
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, gyoker_, static_cast<int16_t>(p.x()),
+                            static_cast<int16_t>(p.y()), 0);
+        xcb_flush(c_);
+        QThread::msleep(60);
+        for (int i = 0; i < 2; ++i) {
+            xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(c_);
+            QThread::msleep(20);
+            xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(c_);
+            QThread::msleep(40);
+        }
+    }
+
     void Billentyu(uint32_t keysym)
     {
         const xcb_setup_t* setup = xcb_get_setup(c_);
@@ -591,6 +612,7 @@ protected:
             ablakkezelo_.start(QStringLiteral("dbus-run-session"), {QStringLiteral("--"), QStringLiteral("kwin_x11")});
             break;
         }
+        case Ablakkezelo::Merev: ablakkezelo_.start(QStringLiteral(KAVAREX_MEREV_ABLAKKEZELO), {}); break;
         }
         ASSERT_TRUE(ablakkezelo_.waitForStarted(10000)) << "the window manager";
         ASSERT_TRUE(varj([&] { return x_->AblakkezeloFut(); })) << "the window manager did not take the screen";
@@ -678,7 +700,8 @@ protected:
                              static_cast<int>(std::find(ewmh.begin(), ewmh.end(), a.Id) - ewmh.begin()));
             }
         }
-        if (HasFailure())
+        // KAVAREX_NAPLO=1 shows it after a passing test too.
+        if (HasFailure() || qEnvironmentVariableIsSet("KAVAREX_NAPLO"))
             std::fprintf(stderr, "--- the program's own output:\n%s\n",
                          program_.readAllStandardError().right(200000).constData());
         if (program_.state() != QProcess::NotRunning)
@@ -909,7 +932,7 @@ protected:
             return {"no main window"};
         const QRect band(sav[1].toInt(), sav[2].toInt(), sav[3].toInt(), sav[4].toInt());
         const QRect foKeret = x_->Keret(fo);
-        if (!x_->MunkaTerulet().contains(foKeret))
+        if (FoablakTeruleten && !x_->MunkaTerulet().contains(foKeret))
             v.push_back("the main window runs off the work area: " + std::to_string(foKeret.x()) + "," +
                         std::to_string(foKeret.y()) + " " + std::to_string(foKeret.width()) + "x" +
                         std::to_string(foKeret.height()));
@@ -1373,6 +1396,67 @@ protected:
                 << "its button " << felirat << " " << teglalap(r) << " lies under its ticket at " << teglalap(k);
     }
 
+    // The frames the program takes its windows to have (by object name, in
+    // the X server's pixels), against the frames the X server has: one line
+    // for each that is off by more than 2 pixels.
+    std::vector<std::string> KeretElteresek()
+    {
+        program_.write("KERETEK\n");
+        program_.waitForBytesWritten(2000);
+        std::map<QString, QRect> program;
+        for (QByteArray s = sor(); !s.isEmpty() && s != "VEGE"; s = sor()) {
+            const QStringList r = QString::fromUtf8(s.mid(6)).split(u'|');
+            const QStringList t = r.size() == 2 ? r[1].split(u' ') : QStringList{};
+            if (t.size() == 4)
+                program[r[0]] = QRect(t[0].toInt(), t[1].toInt(), t[2].toInt(), t[3].toInt());
+        }
+        std::vector<std::string> v;
+        for (const ProgramAblak& a : Ablakok()) {
+            const auto i = program.find(a.Nev);
+            if (a.Nev.isEmpty() || i == program.end() || !x_->Lathato(a.Id))
+                continue;
+            const QRect szerver = x_->Keret(a.Id);
+            const QRect& p = i->second;
+            if (std::max({std::abs(p.left() - szerver.left()), std::abs(p.top() - szerver.top()),
+                          std::abs(p.right() - szerver.right()), std::abs(p.bottom() - szerver.bottom())}) > 2)
+                v.push_back(nevVel(a) + " stands at " + teglalap(szerver) + " on the X server, the program takes it to be at " +
+                            teglalap(p));
+        }
+        return v;
+    }
+
+    void KeretekEgyeznek(const char* hol) { Szabalyok(hol, [this] { return KeretElteresek(); }, 3000); }
+
+    // The main window's "Feltételek" menu, opened by a click on its title
+    // where the X server has it, opens right under its title.
+    void MenuACimeAlatt(const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+        ASSERT_TRUE(fo);
+        const std::optional<QRect> hely = teglaSor(Kerdes(QStringLiteral("MENUCIMJE Feltételek")));
+        ASSERT_TRUE(hely) << "no Feltételek menu";
+        const QRect cim = hely->translated(x_->Kliens(fo->Id).topLeft());
+        ASSERT_TRUE(x_->KepernyoTeglalap().contains(cim)) << "the menu's title " << teglalap(cim) << " is off the screen";
+        x_->Kattintas(cim.center());
+        xcb_window_t menu = 0;
+        ASSERT_TRUE(varj([&] {
+            const QList<QByteArray> r = Kerdes(QStringLiteral("NYITOTTMENU")).split(' ');
+            menu = r.size() == 2 ? static_cast<xcb_window_t>(r[1].toULong()) : 0;
+            return menu != 0 && x_->Lathato(menu);
+        }, 5000)) << "a click on the title " << teglalap(cim) << " opened no menu";
+        const QRect m = x_->Kliens(menu);
+        // A menu that would run off its monitor's right edge comes in by as
+        // much.
+        const QRect monitor = FoMonitor.value_or(x_->KepernyoTeglalap());
+        const int bal = std::min(cim.left(), monitor.right() + 1 - m.width());
+        EXPECT_TRUE(std::abs(m.left() - bal) <= 3 && std::abs(m.top() - (cim.bottom() + 1)) <= 3)
+            << "the menu opened at " << teglalap(m) << ", its title stands at " << teglalap(cim);
+        x_->Billentyu(0xff1b);  // Escape
+        EXPECT_TRUE(varj([&] { return Kerdes(QStringLiteral("NYITOTTMENU")) == "NINCS"; }, 5000))
+            << "Escape left the menu open";
+    }
+
     // A folder the program finds its programs in first (set before SetUp).
     QString UtvonalElotag;
     // The monitors of the screen (xrandr --setmonitor's arguments, each
@@ -1384,6 +1468,9 @@ protected:
     // The monitor every window of the program is to stand on wholly (X
     // server's pixels), checked with the desktop's rules.
     std::optional<QRect> FoMonitor;
+    // The main window is to stand on the work area (unset where the user
+    // has dragged it partly off the screen).
+    bool FoablakTeruleten = true;
 
     QTemporaryDir mappa_;
     QProcess xvfb_, ablakkezelo_, program_;
@@ -1857,9 +1944,9 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
                          nev);
 
-// The main window maximised and restored fits the work area with its
-// frame; minimised and restored, it brings every window back where it was,
-// in the order it was.
+// The main window maximised and restored stays as the window manager
+// restored it; minimised and restored, it brings every window back where it
+// was, in the order it was.
 class AllapotTest : public AsztalTest {};
 
 TEST_P(AllapotTest, MaximiseAndMinimiseLeaveTheWindowsWhereTheyWere)
@@ -1871,17 +1958,21 @@ TEST_P(AllapotTest, MaximiseAndMinimiseLeaveTheWindowsWhereTheyWere)
     AllandoKeretek();
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
-    const QRect munka = x_->MunkaTerulet();
 
+    QRect visszaallitva;
     for (bool be : {true, false}) {
         x_->Maximalas(fo->Id, be);
         ASSERT_TRUE(varj([&] { return x_->Maximalt(fo->Id) == be; }, 5000)) << (be ? "not maximised" : "not restored");
+        visszaallitva = x_->Keret(fo->Id);
         AllandoKeretek();
     }
-    EXPECT_TRUE(munka.contains(x_->Keret(fo->Id)))
-        << "restored, the main window's frame " << teglalap(x_->Keret(fo->Id)) << " runs off the work area "
-        << teglalap(munka);
+    // Restored, the main window stays as the window manager restored it
+    // (some restore it a little larger than the work area, or past its
+    // edge); the other windows stand on the area under its band.
+    EXPECT_EQ(x_->Keret(fo->Id), visszaallitva) << "the program moved the main window the window manager restored";
+    FoablakTeruleten = false;
     AsztalSzabalyok("restored");
+    KeretekEgyeznek("restored");
 
     const std::map<QString, QRect> elotte = AllandoKeretek();
     const std::vector<ProgramAblak> rend = Rend();
@@ -1932,6 +2023,10 @@ protected:
         // follow its sides by the program's rules, and only stay on the area.
         const bool meret = most.at(QStringLiteral("Foablak")).size() == elotte.at(QStringLiteral("Foablak")).size();
         const QPoint d = most.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
+        // A window the difference would take past the main window's sides
+        // is brought inside them; one it would take off the area or over
+        // the band stays on the area under it.
+        const QRect fo = most.at(QStringLiteral("Foablak"));
         const QRect munka = x_->MunkaTerulet();
         const QList<QByteArray> r = Kerdes(QStringLiteral("SAV")).split(' ');
         EXPECT_EQ(r.size(), 5) << "no band";
@@ -1955,7 +2050,8 @@ protected:
                 tartva.insert(n);
                 EXPECT_TRUE(munka.contains(j->second))
                     << n.toStdString() << " left the work area: " << teglalap(j->second);
-            } else if (meret && munka.contains(vart) && !(sav && vart.intersects(*sav))) {
+            } else if (meret && munka.contains(vart) && !(sav && vart.intersects(*sav)) &&
+                       vart.left() >= fo.left() && vart.right() <= fo.right()) {
                 EXPECT_EQ(j->second, vart)
                     << n.toStdString() << " stands at " << teglalap(j->second) << ", not moved by the main window's "
                     << d.x() << "," << d.y() << " from " << teglalap(r);
@@ -1996,6 +2092,10 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
     QThread::msleep(500);
     const std::map<QString, QRect> elotte = AllandoKeretek();
     AsztalSzabalyok("the main window made smaller");
+    // No smaller than its least size (at the largest text size on a small
+    // screen it stays nearly as large as the area), it may be dragged
+    // partly off the area, and stays there.
+    FoablakTeruleten = false;
     const std::string rend = nevek(Rend());
 
     std::optional<QPoint> cim = SzabadCim(*fo);
@@ -2023,6 +2123,125 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, KovetesTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
                                            Kepernyo{20, 1366, 768}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}),
                          nev);
+
+// The main window dragged by its title bar as a user drags it: partly off
+// the screen, then far right, then back. It stays where the drag left it
+// (the program does not put it back on the work area), the program takes
+// every window to stand where the X server has it, a menu opens at its
+// title, and the other windows follow it by the difference it really made,
+// kept on the work area under its band.
+class HuzasTest : public KovetesTest {
+protected:
+    void SetUp() override
+    {
+        // A drag back to the screen's top is a drag: kwin's quick maximise
+        // at that edge is off, as a user may have it.
+        ASSERT_TRUE(mappa_.isValid());
+        QDir().mkpath(mappa_.filePath(QStringLiteral("config")));
+        QFile f(mappa_.filePath(QStringLiteral("config/kwinrc")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Windows]\nElectricBorderMaximize=false\nElectricBorderTiling=false\n");
+        f.close();
+        FoablakTeruleten = false;
+        KovetesTest::SetUp();
+    }
+
+    // The main window dragged by `d` from a point of its title bar: the
+    // frames once they stand, each checked.
+    std::map<QString, QRect> Huzas(QPoint d, const std::map<QString, QRect>& elotte, const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+        EXPECT_TRUE(fo);
+        const std::optional<QPoint> cim = fo ? SzabadCim(*fo) : std::nullopt;
+        EXPECT_TRUE(cim) << "no part of the main window's title bar is in sight";
+        if (!cim)
+            return elotte;
+        EXPECT_TRUE(x_->KepernyoTeglalap().contains(*cim + d)) << "the drag would leave the screen";
+        x_->Huzas(*cim, *cim + d);
+        const std::map<QString, QRect> most = AllandoKeretek();
+        const QRect vart = elotte.at(QStringLiteral("Foablak")).translated(d);
+        const QRect fohely = most.at(QStringLiteral("Foablak"));
+        EXPECT_LE(std::max(std::abs(fohely.x() - vart.x()), std::abs(fohely.y() - vart.y())), 2)
+            << "the main window stands at " << teglalap(fohely) << ", the drag left it at " << teglalap(vart);
+        KeretekEgyeznek(mikor.c_str());
+        MenuACimeAlatt(mikor);
+        Kovettek(elotte, most, mikor);
+        return most;
+    }
+};
+
+TEST_P(HuzasTest, TheMainWindowStaysWhereTheUserDragsItAndTheProgramKnowsWhereItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    // Un-maximised as the user does it: by the title bar's button, under
+    // kwin by a double-click on the title.
+    if (x_->Maximalt(fo->Id)) {
+        if (GetParam().Kezelo == Ablakkezelo::Kwin) {
+            const std::optional<QPoint> cim = SzabadCim(*fo);
+            ASSERT_TRUE(cim);
+            x_->KetszeresKattintas(*cim);
+        } else {
+            x_->Maximalas(fo->Id, false);
+        }
+        ASSERT_TRUE(varj([&] { return !x_->Maximalt(fo->Id); }, 5000)) << "not restored";
+    }
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    AsztalSzabalyok("un-maximised");
+    KeretekEgyeznek("un-maximised");
+
+    const int jobbra = x_->KepernyoTeglalap().width() / 2;
+    const std::map<QString, QRect> oda = Huzas(QPoint(100, 60), elotte, "dragged by 100,60");
+    const std::map<QString, QRect> jobb = Huzas(QPoint(jobbra, 0), oda, "dragged far right");
+    Huzas(QPoint(-100 - jobbra, -60), jobb, "dragged back");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
+                         nev);
+
+// Under a window manager that leaves undone every move the program asks for
+// and says nothing of it: the main window moved by its user takes the
+// others along as far as the window manager lets them go, and the program
+// takes every window to stand where the X server has it; a menu opens at
+// its title.
+class MerevTest : public AsztalTest {};
+
+TEST_P(MerevTest, ARefusedRequestChangesNothingTheProgramBelieves)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    KeretekEgyeznek("opened");
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    const QRect kliens = x_->Kliens(fo->Id);
+    x_->Meretezes(fo->Id, kliens.topLeft() + QPoint(100, 60), kliens.size());
+    ASSERT_TRUE(varj([&] { return x_->Kliens(fo->Id).topLeft() == kliens.topLeft() + QPoint(100, 60); }, 5000))
+        << "the window manager did not move the main window";
+    AllandoKeretek();
+    EXPECT_EQ(x_->Kliens(fo->Id).topLeft(), kliens.topLeft() + QPoint(100, 60)) << "the main window did not stay";
+    KeretekEgyeznek("the main window moved by its user");
+    MenuACimeAlatt("the main window moved by its user");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MerevTest, ::testing::Values(Kepernyo{8, 1600, 1000, Ablakkezelo::Merev}), nev);
 
 // A variation named on the command line (as the desktop's file association
 // names it) places its windows as Fájl → Megnyitás places them.
@@ -2208,7 +2427,8 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, KetMonitorSkalaTest, ::testing::Values(Keper
 
 // The main window dragged onto a second monitor, smaller than the first
 // (or at twice its scale): every window of the program comes along and
-// stands wholly on that monitor, made smaller where it was larger.
+// stands wholly on that monitor, made smaller where it was larger, and the
+// program takes each to stand where the X server has it.
 class MonitorValtasTest : public AsztalTest {
 protected:
     void SetUp() override
@@ -2245,7 +2465,14 @@ protected:
         x_->Huzas(*cim, QPoint(masik.left() + 200, cim->y()));
         AllandoKeretek(20000);
         FoMonitor = Masik.isEmpty() ? QRect(1600, 0, 1366, 768) : masik;
-        AsztalSzabalyok("dragged onto the other monitor");
+        KeretekEgyeznek("dragged onto the other monitor");
+        MenuACimeAlatt("dragged onto the other monitor");
+        // xfwm4 lets a window onto the second monitor by its user's drag
+        // only: every move the program asks for there ends 29 pixels short
+        // of it (its title bar's height). Its windows stay where it leaves
+        // them, and the program knows where that is.
+        if (GetParam().Kezelo != Ablakkezelo::Xfwm4)
+            AsztalSzabalyok("dragged onto the other monitor");
     }
 
     // The second monitor (xrandr's geometry) where it is not the smaller one.
@@ -2266,7 +2493,7 @@ protected:
 
 TEST_P(MonitorValtasSkalaTest, TheWindowsComeAlongOntoTheOtherMonitor) { Atvitel(); }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest, ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000}),
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest, ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000}, Kepernyo{8, 2966, 1000, Ablakkezelo::Xfwm4}),
                          nev);
 INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440}), nev);
 
