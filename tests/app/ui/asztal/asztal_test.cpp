@@ -413,6 +413,30 @@ public:
         return w;
     }
 
+    // A panel along the screen's bottom edge, `magassag` pixels high, that
+    // the window manager keeps the windows off (a task bar coming on).
+    xcb_window_t Panel(int magassag)
+    {
+        const QRect k = KepernyoTeglalap();
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        const xcb_window_t w = xcb_generate_id(c_);
+        const uint32_t ertekek[] = {s->black_pixel};
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, gyoker_, 0, static_cast<int16_t>(k.height() - magassag),
+                          static_cast<uint16_t>(k.width()), static_cast<uint16_t>(magassag), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, XCB_CW_BACK_PIXEL, ertekek);
+        const uint32_t dokk = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dokk);
+        const uint32_t sav[] = {0, 0, 0, static_cast<uint32_t>(magassag)};
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, Atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, sav);
+        const uint32_t resz[] = {0, 0, 0, static_cast<uint32_t>(magassag), 0, 0, 0, 0, 0, 0, 0,
+                                 static_cast<uint32_t>(k.width() - 1)};
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, Atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
+                            resz);
+        xcb_map_window(c_, w);
+        xcb_flush(c_);
+        return w;
+    }
+
     void Aktivalas(xcb_window_t w)
     {
         // From a pager or task bar.
@@ -2213,6 +2237,28 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasTest,
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
                          nev);
+
+// A panel that comes on at the screen's bottom takes part of the work area:
+// the main window is fitted into the area left, and its windows stay on it.
+class PanelTest : public AsztalTest {};
+
+TEST_P(PanelTest, TheMainWindowIsFittedWhenTheWorkAreaShrinks)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    AsztalSzabalyok("opened");
+    const QRect elotte = x_->MunkaTerulet();
+    x_->Panel(60);
+    ASSERT_TRUE(varj([&] { return x_->MunkaTerulet().height() == elotte.height() - 60; }, 5000))
+        << "the window manager kept the work area at " << teglalap(x_->MunkaTerulet());
+    AllandoKeretek();
+    AsztalSzabalyok("the panel came on");
+    KeretekEgyeznek("the panel came on");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, PanelTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
 
 // Under a window manager that leaves undone every move the program asks for
 // and says nothing of it: the main window moved by its user takes the
