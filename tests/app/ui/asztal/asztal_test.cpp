@@ -2028,10 +2028,10 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, AllapotTest,
                          nev);
 
 // The main window dragged by its title bar and back: every window follows
-// it by the difference its place made (after the program fitted it back on
-// the work area), those that would leave the area stay on it, no list comes
-// under its own ticket, and back where it started every window that kept
-// the whole difference stands where it stood, in the order it had.
+// it by the difference its place really made, those that would leave the
+// area (or the main window's sides) stay on it, no list comes under its own
+// ticket, and back where it started every window that kept the whole
+// difference stands where it stood, in the order it had.
 class KovetesTest : public AsztalTest {
 protected:
     // The windows' frames now, each checked against where it stood before
@@ -2090,10 +2090,11 @@ protected:
         SajatSzelvenyeMellett(QStringLiteral("HuzLista"), QStringLiteral("HSz"), mikor);
         return tartva;
     }
-};
 
-TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
-{
+    // The windows that follow the main window: the variation's list and
+    // ticket, the draws list and its ticket, the statistics.
+    void KovetoAblakok()
+    {
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
     ASSERT_NO_FATAL_FAILURE(FutasEsLista());
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
@@ -2103,6 +2104,12 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
     ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+    }
+};
+
+TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(KovetoAblakok());
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
     // Smaller than the work area, so that no window manager takes it for
@@ -2197,15 +2204,7 @@ protected:
 
 TEST_P(HuzasTest, TheMainWindowStaysWhereTheUserDragsItAndTheProgramKnowsWhereItIs)
 {
-    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+    ASSERT_NO_FATAL_FAILURE(KovetoAblakok());
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
     // Un-maximised as the user does it: by the title bar's button, under
