@@ -378,11 +378,11 @@ protected:
 
 private:
     // The window manager answers within moments; one busy with its user's
-    // move, or animating, may take a few. The server's geometry counts once
-    // two reads agree.
+    // move, animating, or on a loaded machine may take a few. The server's
+    // geometry counts once two reads agree.
     static constexpr int kElsoOlvasas = 250;
-    static constexpr int kUjraOlvasas = 300;
-    static constexpr int kOlvasasok = 5;
+    static constexpr int kUjraOlvasas = 400;
+    static constexpr int kOlvasasok = 6;
     static constexpr int kEgyeztetes = 150;
 
     struct Kerelem {

@@ -1759,6 +1759,8 @@ TEST_P(SorrendTest, TheWindowOpenedLastIsInFrontAndTheOthersKeepTheirOrder)
     ElolAzUj(elotte, QStringLiteral("Foablak"), {QStringLiteral("Feltetelek")}, "conditions");
     EwmhSzabalyok("conditions");
 
+    // Clicked where it stays: on a busy machine it may still be framed.
+    AllandoKeretek();
     elotte = Rend();
     ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA Feltetelek Variáció")));
     ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA Bontas Lista")).has_value(); })) << "no run";
