@@ -253,25 +253,28 @@ std::string IniSerultUzenet(const std::string& path)
     return "Sérült a " + path + " állománya.";
 }
 
-void SerultIniEltavolitasa(const std::string& path, bool olvashatatlan)
+bool SerultIniEltavolitasa(const std::string& path, bool olvashatatlan)
 {
     // Only files are moved or removed: a folder, device or pipe by the name
     // is the user's and stays as it is.
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() != fs::file_type::regular)
-        return;
+        return false;
     if (olvashatatlan) {
+        // A file that could not be read is never lost: where no copy can be
+        // kept (a folder holds the copy's name, the folder is not writable)
+        // it stays as it is.
         const std::string bak = path + ".bak";
         // An older copy is replaced only when it is a file itself.
         const fs::file_type bakFajta = fs::symlink_status(bak, ec).type();
-        if (bakFajta == fs::file_type::not_found || bakFajta == fs::file_type::regular ||
-            bakFajta == fs::file_type::symlink) {
-            fs::rename(path, bak, ec);
-            if (!ec)
-                return;
-        }
+        if (bakFajta != fs::file_type::not_found && bakFajta != fs::file_type::regular &&
+            bakFajta != fs::file_type::symlink)
+            return false;
+        fs::rename(path, bak, ec);
+        return !ec;
     }
     fs::remove(path, ec);
+    return !ec;
 }
 
 void KavarexIniOlvasOld(const IniFile& ini, Settings& s, GameParams& g, Folders& f)

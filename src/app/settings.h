@@ -124,8 +124,9 @@ std::string IniSerultUzenet(const std::string& path);
 // may have been passing, and the keys the program does not write would go
 // with it. An older ".bak" file is replaced; a folder by that name is left
 // alone. Only a regular file is moved or removed: a folder, device or pipe
-// by the INI's name is the user's.
-void SerultIniEltavolitasa(const std::string& path, bool olvashatatlan);
+// by the INI's name is the user's. False where the file stays (it could not
+// be kept aside, or is no file): then nothing may be written in its place.
+bool SerultIniEltavolitasa(const std::string& path, bool olvashatatlan);
 
 // Reads f.IniAllomany into the settings, the game index and the last used
 // folders. Rendben false means the caller replaces the file: with HibaUzenet

@@ -335,11 +335,16 @@ void TFoablak::FormCreate(const QString& programAllomany, const QStringList& arg
             // the defaults stand, and it is the user's to keep.
             ProgramHibaUzenet(utf8(r.HibaUzenet));
             AblakElhelyezes(true);
+        } else if (!r.Rendben && !SerultIniEltavolitasa(f.IniAllomany, !r.HibaUzenet.empty())) {
+            // Not read and no copy of it could be kept: the file stays as it
+            // is, and the program runs on its defaults without writing it.
+            ProgramHibaUzenet(utf8(r.HibaUzenet.empty() ? IniSerultUzenet(f.IniAllomany) : r.HibaUzenet));
+            iniVedett_ = true;
+            AblakElhelyezes(true);
         } else if (!r.Rendben) {
             if (!r.HibaUzenet.empty())
                 ProgramHibaUzenet(utf8(r.HibaUzenet));
             ProgramHibaUzenet(utf8(IniSerultUzenet(f.IniAllomany)));
-            SerultIniEltavolitasa(f.IniAllomany, !r.HibaUzenet.empty());
             AblakElhelyezes(s.AblakSzelesseg <= 0);
             KavarexIniIras();
         } else {
@@ -1214,6 +1219,10 @@ std::optional<std::int32_t> TFoablak::UjrainditasMeret() const
 
 void TFoablak::KavarexIniIras()
 {
+    // A settings file that could not be read nor kept aside is not
+    // overwritten in this session.
+    if (iniVedett_)
+        return;
     const QScreen* scr = kepernyo(this);
     const QRect kep = scr ? scr->geometry() : QRect();
     const IniEredmeny r = kvx::KavarexIniIras(settings(), game(), folders(), kep.width(), kep.height());

@@ -244,6 +244,9 @@ private:
     bool peldanyKeresre_ = false;
     // A game switch's question has offered the unsaved draws for saving.
     bool huzTorlesKerdezve_ = false;
+    // The settings file could not be read nor kept aside: it is left as it
+    // is, and not written this session.
+    bool iniVedett_ = false;
     // A restart asked for, while its close is under way or once it went through.
     std::optional<std::int32_t> ujrainditasMeret_;
     // The application font before the text size was applied; given back

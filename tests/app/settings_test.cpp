@@ -454,7 +454,7 @@ TEST_F(SettingsIni, RejectedFileIsReplacedAndAnUnreadableOneKeptAsBak)
         fs::remove_all(bak);
         ASSERT_TRUE(writeFileAtomic(bak, std::string_view("[Regi]\n")));
         writeIni(sajat);
-        SerultIniEltavolitasa(f.IniAllomany, olvashatatlan);
+        EXPECT_TRUE(SerultIniEltavolitasa(f.IniAllomany, olvashatatlan));
         EXPECT_FALSE(fs::exists(f.IniAllomany));
         ASSERT_TRUE(KavarexIniIras(s, g, f, 1600, 1000).Rendben);
         EXPECT_FALSE(fileNow().SectionExists("Sajat"));
@@ -466,27 +466,32 @@ TEST_F(SettingsIni, RejectedFileIsReplacedAndAnUnreadableOneKeptAsBak)
 
 // Folders are the user's: a folder by the backup's name is not emptied to
 // make room for the copy, and a folder by the INI's name is not moved or
-// removed.
+// removed. A file that could not be read and cannot be kept aside stays as
+// it is, and nothing may be written over it.
 TEST_F(SettingsIni, FoldersByTheIniOrItsBackupsNameAreLeftAsTheyAre)
 {
     const std::string bak = f.IniAllomany + ".bak";
     fs::create_directories(bak + "/mentes");
     ASSERT_TRUE(writeFileAtomic(bak + "/mentes/regi.ini", std::string_view("[Regi]\n")));
     writeIni("[Kavarex]\nStart=3\n");
-    SerultIniEltavolitasa(f.IniAllomany, true);
+    EXPECT_FALSE(SerultIniEltavolitasa(f.IniAllomany, true));
     std::vector<std::uint8_t> d;
     ASSERT_TRUE(readWholeFile(bak + "/mentes/regi.ini", d));
     EXPECT_EQ(std::string(d.begin(), d.end()), "[Regi]\n");
+    ASSERT_TRUE(readWholeFile(f.IniAllomany, d)) << "the file that could not be read is gone";
+    EXPECT_EQ(std::string(d.begin(), d.end()), "[Kavarex]\nStart=3\n");
+    // One read and found outdated may go.
+    EXPECT_TRUE(SerultIniEltavolitasa(f.IniAllomany, false));
+    EXPECT_FALSE(fs::exists(f.IniAllomany));
 
-    fs::remove(f.IniAllomany);
     fs::create_directories(f.IniAllomany + "/belso");
     for (const bool olvashatatlan : {true, false}) {
-        SerultIniEltavolitasa(f.IniAllomany, olvashatatlan);
+        EXPECT_FALSE(SerultIniEltavolitasa(f.IniAllomany, olvashatatlan));
         EXPECT_TRUE(fs::is_directory(f.IniAllomany + "/belso")) << olvashatatlan;
     }
     // An empty one too.
     fs::remove(f.IniAllomany + "/belso");
-    SerultIniEltavolitasa(f.IniAllomany, false);
+    EXPECT_FALSE(SerultIniEltavolitasa(f.IniAllomany, false));
     EXPECT_TRUE(fs::is_directory(f.IniAllomany));
     // Read, it is refused like a file that cannot be read.
     const IniEredmeny r = read();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -123,7 +124,14 @@ protected:
         p.P = std::make_unique<QProcess>();
         p.P->setProcessEnvironment(env);
         p.P->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.P->start(QStringLiteral(KAVAREX_PELDANY_SEGED), parameterek);
+        if (Felhasznalokent && ::geteuid() == 0)
+            // As a user, for whom a file's permissions hold.
+            p.P->start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                               QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                                               QStringLiteral(KAVAREX_PELDANY_SEGED)} +
+                                                      parameterek);
+        else
+            p.P->start(QStringLiteral(KAVAREX_PELDANY_SEGED), parameterek);
         EXPECT_TRUE(p.P->waitForStarted(10000));
         peldanyok_.push_back(std::move(p));
         return peldanyok_.back();
@@ -154,6 +162,10 @@ protected:
     {
         return FutoPeldany(nev(k)).BezarasKerese(30000, [] { QThread::msleep(5); });
     }
+
+    // The instances run as an ordinary user (set before they start; the
+    // test's own folder is then theirs).
+    bool Felhasznalokent = false;
 
     QTemporaryDir dir_;
     std::deque<Peldany> peldanyok_;  // a deque: references to earlier ones stay valid
@@ -295,6 +307,55 @@ TEST_F(PeldanyFolyamatTest, SettingsTheEarlierInstanceWroteAtItsCloseAreTakenOve
     ASSERT_TRUE(f.LoadFromFile(ini.toStdString()));
     EXPECT_EQ(f.ReadInteger("Kavarex", "Game", -1), 1);
     EXPECT_EQ(f.ReadString("Kavarex", "DirTO1", ""), sajat.toStdString());
+}
+
+// A settings file the user cannot read, with a folder by its backup's
+// name: the program says it could not load it and runs on its defaults; the
+// file is neither deleted nor written over, at the start nor at the close,
+// and the folder stays as it was.
+TEST_F(PeldanyFolyamatTest, ASettingsFileThatCannotBeReadIsNeverDeletedNorOverwritten)
+{
+    const QString k = konyvtar("prog1");
+    const QString ini = QDir(k).filePath(QStringLiteral("kavarex.ini"));
+    const QByteArray sajat = "[Kavarex]\nSize=14\nStart=7\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sajat);
+    }
+    ASSERT_TRUE(QDir(k).mkpath(QStringLiteral("kavarex.ini.bak/regi")));
+    ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::Permissions()));
+    Felhasznalokent = true;
+    if (::geteuid() == 0) {
+        // The test's folder handed to that user.
+        QProcess chown;
+        chown.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), dir_.path()});
+        ASSERT_TRUE(chown.waitForFinished(10000));
+        ASSERT_EQ(chown.exitCode(), 0);
+    }
+    QFile olvaso(ini);
+    if (::geteuid() != 0)
+        ASSERT_FALSE(olvaso.open(QIODevice::ReadOnly)) << "the file can be read";
+
+    Peldany& a = indit(k, {QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")});
+    ASSERT_TRUE(a.var(QStringLiteral("KESZ")));
+    // Its instance goes by its user's number.
+    const QString peldany = nev(k).replace(QStringLiteral("kavarex-%1-").arg(::getuid()),
+                                           QStringLiteral("kavarex-%1-").arg(::geteuid() == 0 ? 65534 : ::getuid()));
+    EXPECT_EQ(FutoPeldany(peldany).BezarasKerese(30000, [] { QThread::msleep(5); }), BezarasEredmeny::Bezart);
+    ASSERT_TRUE(a.vege()) << a.Kimenet.constData();
+    EXPECT_EQ(a.P->exitCode(), 0);
+    const QStringList dobozok = a.sorok(QStringLiteral("DOBOZ "));
+    EXPECT_TRUE(dobozok.contains(QStringLiteral("DOBOZ Hiba történt a ") + ini + QStringLiteral(" állományának betöltése során.")))
+        << dobozok.join(u'\n').toStdString();
+    for (const QString& d : dobozok)
+        EXPECT_FALSE(d.contains(QStringLiteral("Sérült"))) << d.toStdString();
+
+    ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the settings file is gone";
+    EXPECT_EQ(f.readAll(), sajat);
+    EXPECT_TRUE(QFileInfo(QDir(k).filePath(QStringLiteral("kavarex.ini.bak/regi"))).isDir());
 }
 
 // A restart ("-r 10") that still finds the earlier instance after its wait
