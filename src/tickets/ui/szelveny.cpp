@@ -95,7 +95,8 @@ void TSzamPanel::mouseMoveEvent(QMouseEvent* e)
 
 TSzelveny::TSzelveny(const QString& name, int kind, bool torlesGomb, bool kilepesGomb, bool infoPanel,
                      const QString& caption, QWidget* foablak)
-    : QDialog(foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           (kilepesGomb ? Qt::WindowCloseButtonHint : Qt::WindowType{}))
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -671,11 +672,16 @@ void TSzelveny::racsAlattKitoltes(int magassag)
 
 void TSzelveny::closeEvent(QCloseEvent* e)
 {
-    // Only destruction closes a ticket; the user cannot.
-    if (Bezaras)
+    // Only destruction closes a ticket itself. The window manager's close (its
+    // title bar's button) does what the window's own Kilépés does, where it
+    // has one; a ticket without one stays.
+    if (Bezaras) {
         e->accept();
-    else
-        e->ignore();
+        return;
+    }
+    e->ignore();
+    if (e->spontaneous() && KilepesGomb && KilepesGomb->isVisibleTo(this) && KilepesGomb->isEnabled())
+        KilepesGomb->click();
 }
 
 void TSzelveny::reject()

@@ -437,6 +437,17 @@ public:
         return w;
     }
 
+    // Closed as its title bar's close button closes it (from a pager).
+    void BezarasKerese(xcb_window_t w) { Kerelem(w, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2}); }
+
+    // The window manager offers to close the window (its title bar shows a
+    // close button).
+    bool Bezarhato(xcb_window_t w)
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM);
+        return std::find(t.begin(), t.end(), Atom("_NET_WM_ACTION_CLOSE")) != t.end();
+    }
+
     void Aktivalas(xcb_window_t w)
     {
         // From a pager or task bar.
@@ -2237,6 +2248,38 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasTest,
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
+                         nev);
+
+// The variation's check ticket, opened from the Variáció menu and from the
+// list's Ellenőrzés, has a Kilépés: the window manager offers to close it,
+// and its close (the title bar's button) closes it as Kilépés does.
+class CimsorBezarasTest : public AsztalTest {};
+
+TEST_P(CimsorBezarasTest, TheWindowManagersCloseClosesATicketAsItsKilepesDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    for (const QString& honnan : {QStringLiteral("menu"), QStringLiteral("list")}) {
+        SCOPED_TRACE(honnan.toStdString());
+        if (honnan == QStringLiteral("menu")) {
+            Parancs(QStringLiteral("Ellenrzs1"));
+        } else {
+            ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BontLista Ellenőrzés")));
+        }
+        const std::optional<ProgramAblak> sz = Megjelenik(QStringLiteral("BESz"));
+        ASSERT_TRUE(sz);
+        EXPECT_TRUE(varj([&] { return x_->Bezarhato(sz->Id); }, 5000)) << sz->Cim.toStdString() << " has no close button";
+        x_->BezarasKerese(sz->Id);
+        EXPECT_TRUE(varj([&] { return !Ablak(QStringLiteral("BESz")); }, 5000))
+            << sz->Cim.toStdString() << " stays open after the window manager's close";
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, CimsorBezarasTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
                          nev);
 
 // A panel that comes on at the screen's bottom takes part of the work area:
