@@ -485,6 +485,34 @@ bool EgerGombLenyomva()
     return lenyomva;
 }
 
+std::optional<QWindow*> AblakkezeloAktivAblaka(const std::vector<QWindow*>& ablakok)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c)
+        return std::nullopt;
+    static constexpr char kNev[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* a =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kNev - 1, kNev), nullptr);
+    const xcb_atom_t atom = a ? a->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(a);
+    if (atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, gyoker, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    if (!r || r->format != 32 || xcb_get_property_value_length(r) < 4) {
+        std::free(r);
+        return std::nullopt;
+    }
+    xcb_window_t aktiv = 0;
+    std::memcpy(&aktiv, xcb_get_property_value(r), sizeof aktiv);
+    std::free(r);
+    for (QWindow* w : ablakok)
+        if (w && w->handle() && static_cast<xcb_window_t>(w->winId()) == aktiv)
+            return w;
+    return nullptr;
+}
+
 QString AblakkezeloNeve()
 {
     xcb_connection_t* c = x11Kapcsolat();

@@ -96,6 +96,11 @@ std::optional<QRect> SzerverKliens(QWindow* ablak);
 // is dragging something, perhaps a window by its title bar); false off X11.
 bool EgerGombLenyomva();
 
+// The window the window manager shows active (its _NET_ACTIVE_WINDOW): the
+// one of `ablakok` it names, nullptr for another one or none; nothing off
+// X11 or where the window manager does not say.
+std::optional<QWindow*> AblakkezeloAktivAblaka(const std::vector<QWindow*>& ablakok);
+
 // The name the running window manager gives itself (its supporting window's
 // _NET_WM_NAME); empty off X11 or without one.
 QString AblakkezeloNeve();

@@ -16,6 +16,9 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
+
+#include <vector>
 
 #include "app/window_placement.h"
 #include "platform/ablakkezelo.h"
@@ -274,10 +277,24 @@ void Billentyuzet::VisszaadasUjra(quint64 sorszam, quint64 megjelenes)
     // Only from another window of the program: a keyboard gone to another
     // program stays there.
     QWidget* most = QApplication::activeWindow();
-    if (!most || most == cel || (most != foablak_ && !ProgramAblak(most)))
+    if (!most || (most != cel && most != foablak_ && !ProgramAblak(most)))
         return;
+    if (most == cel) {
+        // The keys come to it, but the window manager may show another
+        // window of the program active (xfwm4 activates the main window as
+        // a window goes, after it gave the keyboard to the one asked for):
+        // it is asked again, so that the window shown active is the one
+        // that takes the keys.
+        std::vector<QWindow*> ablakok;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((w == foablak_ || ProgramAblak(w)) && w->isVisible() && w->windowHandle())
+                ablakok.push_back(w->windowHandle());
+        const std::optional<QWindow*> mutatott = platform::AblakkezeloAktivAblaka(ablakok);
+        if (!mutatott || !*mutatott || *mutatott == cel->windowHandle())
+            return;
+    }
     platform::IdoFrissitese(cel->windowHandle());
-    cel->activateWindow();
+    cel->windowHandle()->requestActivate();
 }
 
 void Billentyuzet::FomenuBillentyuzettel()

@@ -442,6 +442,13 @@ public:
 
     // The window manager offers to close the window (its title bar shows a
     // close button).
+    // The window the window manager shows active.
+    xcb_window_t AktivAblak()
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(gyoker_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+        return t.empty() ? 0 : t.front();
+    }
+
     bool Bezarhato(xcb_window_t w)
     {
         const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM);
@@ -2710,11 +2717,12 @@ TEST_P(ListaBillentyuzetTest, AListOpenedByItsCommandTakesTheArrows)
 // close button of the window's title bar.
 class VisszaadasTest : public BillentyuzetAsztalTest {
 protected:
-    enum class Mod { Escape, CimsorGomb };
+    enum class Mod { Escape, CimsorGomb, Gomb };
 
-    // The window that has the keyboard closed: the keyboard is back in the
-    // window named, and stays there.
-    void Bezaras(const QString& ablak, const QString& vissza, Mod mod)
+    // The window that has the keyboard closed (with Mod::Gomb by its button
+    // of that caption): the keyboard is back in the window named, and stays
+    // there.
+    void Bezaras(const QString& ablak, const QString& vissza, Mod mod, const QString& gomb = {})
     {
         SCOPED_TRACE(ablak.toStdString());
         ASSERT_TRUE(BillentyuzetNala(ablak)) << Billentyuzet().first.toStdString();
@@ -2722,6 +2730,8 @@ protected:
         ASSERT_TRUE(a);
         if (mod == Mod::Escape) {
             x_->Billentyu(0xff1b);
+        } else if (mod == Mod::Gomb) {
+            ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA ") + ablak + u' ' + gomb)) << gomb.toStdString();
         } else {
             // The title bar's last button at the right, in the middle of
             // the title bar's height, once the windows stand still.
@@ -2759,6 +2769,43 @@ TEST_P(VisszaadasTest, TheKeyboardGoesBackToTheWindowThatOpenedTheOneClosed)
         ASSERT_NO_FATAL_FAILURE(Bezaras(QStringLiteral("HuzLista"), QStringLiteral("Feltetelek"), mod));
         ASSERT_NO_FATAL_FAILURE(Bezaras(QStringLiteral("Feltetelek"), QStringLiteral("FSz"), mod));
     }
+}
+
+// From the variation list: the conditions (Ctrl+F), the random count
+// (Ctrl+W) and the draws list (Ctrl+A), each closed by Escape, by its own
+// button and by the title bar's close button. The keyboard comes back to
+// the list, the window manager shows the list active, and Down moves its
+// row.
+TEST_P(VisszaadasTest, TheKeyboardGoesBackToTheVariationList)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("BontLista"))) << Billentyuzet().first.toStdString();
+    const std::optional<ProgramAblak> lista = Ablak(QStringLiteral("BontLista"));
+    ASSERT_TRUE(lista);
+    struct Nyitott {
+        uint32_t Billentyu;
+        QString Nev, Gomb;
+    };
+    for (const Mod mod : {Mod::Escape, Mod::Gomb, Mod::CimsorGomb})
+        for (const Nyitott& n : {Nyitott{'f', QStringLiteral("Feltetelek"), QStringLiteral("Kilépés")},
+                                 Nyitott{'w', QStringLiteral("VelSzam"), QStringLiteral("Mégse")},
+                                 Nyitott{'a', QStringLiteral("HuzLista"), QStringLiteral("Kilépés")}}) {
+            SCOPED_TRACE(n.Nev.toStdString() + (mod == Mod::Escape ? " by Escape"
+                                                : mod == Mod::Gomb ? " by " + n.Gomb.toStdString()
+                                                                   : " by the title bar's close button"));
+            ASSERT_NO_FATAL_FAILURE(Kombinacio({0xffe3}, n.Billentyu));
+            ASSERT_TRUE(Megjelenik(n.Nev));
+            ASSERT_NO_FATAL_FAILURE(Bezaras(n.Nev, QStringLiteral("BontLista"), mod, n.Gomb));
+            EXPECT_TRUE(varj([&] { return x_->AktivAblak() == lista->Id; }, 3000))
+                << "the window manager shows " << x_->AktivAblak() << " active, not the variation list "
+                << lista->Id;
+            const int sor = AktSor(QStringLiteral("BontLista"));
+            x_->Billentyu(0xff54);  // Down
+            EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("BontLista")) == sor + 1; }, 3000))
+                << "Down did not move the variation list's row " << sor;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, BillentyuzetAsztalTest,
