@@ -558,6 +558,10 @@ void THuzLista::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     AblakElhelyezese(this);
+    // Given back by the window manager (the main window restored): the list
+    // and its ticket come back as they were, in their order.
+    if (e->spontaneous())
+        return;
     if (SegedszelvenyLathato)
         emit segedszelvenyLathato(true);
     SzelvKijelzes();

@@ -1478,6 +1478,10 @@ void TStatisztika::showEvent(QShowEvent* e)
     // Placed before the window system shows it: it never opens elsewhere first.
     AblakElhelyezese(this);
     menukAllapota(fut_);
+    // The tip comes as the window opens, not each time the window manager
+    // gives it back (the main window restored).
+    if (e->spontaneous())
+        return;
     std::uint8_t& tipp = settings().UzenetekLog[10];
     if (tipp) {
         DobozNelkul(this, [this] {

@@ -566,6 +566,10 @@ void TBontLista::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     AblakElhelyezese(this);
+    // Given back by the window manager (the main window restored): the list
+    // and its ticket come back as they were, in their order.
+    if (e->spontaneous())
+        return;
     emit segedszelvenyLathato(SegedszelvenyLathato);
     if (!vezerlo_.BontEllTalalatok().empty())
         KeresPanelBe();

@@ -2047,6 +2047,53 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, AllapotTest,
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
                          nev);
 
+// Minimised by the title bar's button and restored as a task bar restores
+// it, with the variation list, the draws list, the test, the statistics and
+// the information open: every window comes back where it stood, in the
+// order it stood (read from the root window's children), a list's ticket
+// right over its list.
+class VisszaallitasSorrendTest : public AsztalTest {};
+
+TEST_P(VisszaallitasSorrendTest, MinimiseAndRestoreKeepTheWindowsOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Parancs(QStringLiteral("eszt1"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontTeszt")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    QThread::msleep(1000);
+    const std::string rend = nevek(Rend());
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE("minimised and restored " + std::to_string(i) + " times");
+        x_->Ikonizalas(fo->Id);
+        ASSERT_TRUE(varj([&] { return x_->Ikonizalt(fo->Id) && !x_->Lathato(fo->Id); }, 5000)) << "not minimised";
+        x_->Aktivalas(fo->Id);
+        ASSERT_TRUE(varj([&] { return !x_->Ikonizalt(fo->Id) && x_->Lathato(fo->Id); }, 5000)) << "not restored";
+        EXPECT_TRUE(varj([&] { return nevek(Rend()) == rend; }, 5000))
+            << "bottom first, the windows stood " << rend << ", now they stand " << nevek(Rend());
+        const std::map<QString, QRect> utana = AllandoKeretek();
+        for (const auto& [n, r] : elotte)
+            if (const auto j = utana.find(n); j != utana.end()) {
+                EXPECT_EQ(j->second, r) << n.toStdString() << " moved";
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, VisszaallitasSorrendTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity}),
+                         nev);
+
 // The main window dragged by its title bar and back: every window follows
 // it by the difference its place really made, those that would leave the
 // area (or the main window's sides) stay on it, no list comes under its own
