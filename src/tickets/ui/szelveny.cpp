@@ -569,6 +569,19 @@ void TSzelveny::belsoElrendezes()
     const int w = width();
     const int lathato = std::max(1, height() - gh);
     gorgeto_->setGeometry(0, 0, w, lathato);
+    // At a fractional scale the window may get a logical pixel less than it
+    // asked for: a content larger than its room by that pixel (its empty
+    // margin) shows no scroll bar for it, which would take a column's room.
+    constexpr int kKerekites = 1;
+    const QSize tartalom = lap_->size();
+    const int fuggoleges = gorgeto_->verticalScrollBar()->sizeHint().width();
+    const int vizszintes = gorgeto_->horizontalScrollBar()->sizeHint().height();
+    bool h = tartalom.width() > w + kKerekites;
+    bool v = tartalom.height() > lathato - (h ? vizszintes : 0) + kKerekites;
+    h = h || (v && tartalom.width() > w - fuggoleges + kKerekites);
+    v = v || (h && tartalom.height() > lathato - vizszintes + kKerekites);
+    gorgeto_->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    gorgeto_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (gh > 0) {
         const int bh = kozeli(1.7 * sorMagassag_);
         const int kw = w / 2 - kozeli(6 * MeretSzorzo());

@@ -1961,6 +1961,7 @@ TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
         AllandoKeretek();
         ASSERT_NO_FATAL_FAILURE(ListaLathato(QStringLiteral("BontLista"), {0}, "after row " + std::to_string(sor + 1)));
         AsztalSzabalyok("variation list");
+        SzamokLathatok(QStringLiteral("BSz"), "after row " + std::to_string(sor + 1));
     }
 
     // The draws list: its draw numbers, the year and week, the numbers drawn.
@@ -1985,7 +1986,8 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
                                            Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto}),
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
+                                           Kepernyo{8, 2560, 1440, Ablakkezelo::Openbox, 168}),
                          nev);
 
 // The main window maximised and restored stays as the window manager
