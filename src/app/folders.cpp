@@ -211,6 +211,22 @@ void UtolsoKonyvtarFrissites(Folders& f, int fajta, int jatek, bool elfogadva, c
     u = elfogadva ? AllomanyKonyvtara(nev, KezdoKonyvtar(f, fajta, jatek)) : AlapKonyvtar(f, fajta, jatek);
 }
 
+void MegnyitottAllomanyKonyvtara(Folders& f, int jatek, const std::string& allomany)
+{
+    if (jatek < 0 || jatek >= kJatekokSzama || allomany.empty())
+        return;
+    std::error_code ec;
+    const fs::path ut = fs::absolute(allomany, ec);
+    if (ec)
+        return;
+    const std::string mappa = AllomanyKonyvtara(ut.string(), std::string());
+    if (!fs::is_directory(mappa, ec))
+        return;
+    const auto g = static_cast<std::size_t>(jatek);
+    f.UtolsoKonyvtarak[kSzamsorMegnyitas][g] = mappa;
+    f.UtolsoKonyvtarak[kSzamsorMentes][g] = mappa;
+}
+
 std::string AllomanyKonyvtara(const std::string& nev, const std::string& kezdoKonyvtar)
 {
     if (nev.empty()) return kezdoKonyvtar;

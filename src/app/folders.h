@@ -53,6 +53,12 @@ std::string KezdoKonyvtar(const Folders& f, int fajta, int jatek);
 // puts the kind's default back.
 void UtolsoKonyvtarFrissites(Folders& f, int fajta, int jatek, bool elfogadva, const std::string& nev);
 
+// A number set or variation opened without a dialog (named on the command
+// line): the game's open and save dialogs start in the file's folder, its
+// path made absolute by the working folder. A folder that is not there
+// (moved meanwhile) leaves them as they are.
+void MegnyitottAllomanyKonyvtara(Folders& f, int jatek, const std::string& allomany);
+
 // The folder part of a file name: up to (not including) the last
 // separator; a name without one is returned whole; an empty name gives
 // the dialog's initial folder.

@@ -166,7 +166,10 @@ bool IniFile::LoadFromFile(const std::string& path)
         LoadFromString({});
         return false;
     }
-    const std::string text = toUtf8Detect(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // A UTF-8 byte-order mark is no part of the first line.
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     LoadFromString(text);
     return true;
 }
@@ -255,6 +258,12 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
+{
+    const Line* l = findKey(section, key);
+    return l ? toUtf8Detect(l->value) : std::string(def);
+}
+
+std::string IniFile::ReadPath(std::string_view section, std::string_view key, std::string_view def) const
 {
     const Line* l = findKey(section, key);
     return l ? l->value : std::string(def);

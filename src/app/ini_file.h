@@ -8,6 +8,9 @@
 // program changed.
 // The first of two equal keys in a section is the one read and written; a
 // repeated section header continues the earlier section.
+// The file is kept as its bytes: a value that names a folder or a file is a
+// path, whose bytes need not be valid UTF-8 (a folder named in Latin-2), and
+// it is read back as it was written.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,13 +23,12 @@ class IniFile {
 public:
     IniFile() = default;
 
-    // Reads a file (UTF-8 or Windows-1250, taken as UTF-8). False when the
-    // file cannot be read; the contents are then empty.
+    // Reads a file. False when the file cannot be read; the contents are
+    // then empty.
     bool LoadFromFile(const std::string& path);
     // Replaces the contents by the parsed text.
     void LoadFromString(std::string_view text);
-    // The whole file as UTF-8 text with "\n" line ends (a kept line keeps a
-    // CR it ended in).
+    // The whole file with "\n" line ends (a kept line keeps a CR it ended in).
     std::string ToString() const;
     // Writes the file safely (temporary file, then rename). False on failure.
     bool SaveToFile(const std::string& path) const;
@@ -36,7 +38,11 @@ public:
     std::vector<std::string> ReadSections() const;
     std::vector<std::string> ReadSection(std::string_view section) const;  // key names
 
+    // A text as UTF-8: a value that is not valid UTF-8 (an older file written
+    // in Windows-1250) is taken as Windows-1250.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    // A path: the value's bytes as they stand in the file.
+    std::string ReadPath(std::string_view section, std::string_view key, std::string_view def) const;
     // A missing key or a value that is not a whole decimal number gives def.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const;
     // Non-zero is true; a missing or malformed value gives def.

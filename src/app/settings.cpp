@@ -116,8 +116,8 @@ void regiKonyvtarKulcsok(IniFile& ini, Folders& f)
         for (int g = 0; g < jatekok; ++g) {
             auto& megnyit = f.UtolsoKonyvtarak[kSzamsorMegnyitas][static_cast<std::size_t>(g)];
             auto& ment = f.UtolsoKonyvtarak[kSzamsorMentes][static_cast<std::size_t>(g)];
-            megnyit = ini.ReadString(kKavarex, "Dir" + str(g), megnyit);
-            ment = ini.ReadString(kKavarex, "Dir" + str(jatekok + g), ment);
+            megnyit = ini.ReadPath(kKavarex, "Dir" + str(g), megnyit);
+            ment = ini.ReadPath(kKavarex, "Dir" + str(jatekok + g), ment);
         }
     }
     for (int i = 0; i <= kMaxKulcs; ++i)
@@ -290,7 +290,7 @@ void KavarexIniOlvasOld(const IniFile& ini, Settings& s, GameParams& g, Folders&
     s.ShowHint = ini.ReadBool(kKavarex, "HintStatus", true);
     for (int i = 0; i < 8; ++i) {
         // An empty entry names no folder: the start value stays.
-        const std::string dir = ini.ReadString(kKavarex, "IniDir" + str(i), "");
+        const std::string dir = ini.ReadPath(kKavarex, "IniDir" + str(i), "");
         if (!dir.empty())
             f.UtolsoKonyvtarak[kSzamsorMegnyitas][static_cast<std::size_t>(i)] = dir;
     }
@@ -375,7 +375,7 @@ IniEredmeny KavarexIniOlvas(Settings& s, GameParams& g, Folders& f, const AblakK
         for (int g2 = 0; g2 < kJatekokSzama; ++g2)
             for (int fajta = 0; fajta < 4; ++fajta) {
                 auto& dir = f.UtolsoKonyvtarak[static_cast<std::size_t>(fajta)][static_cast<std::size_t>(g2)];
-                dir = ini.ReadString(kKavarex, kFajtaKulcs[fajta] + str(g2), dir);
+                dir = ini.ReadPath(kKavarex, kFajtaKulcs[fajta] + str(g2), dir);
             }
     } else {
         for (int tipp : {5, 14, 15, 24, 28})
@@ -410,7 +410,7 @@ IniEredmeny KavarexIniOlvas(Settings& s, GameParams& g, Folders& f, const AblakK
             s.NyomtatasiMargok[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = v;
         }
 
-    cacheTakaritas(ini.ReadString(kKavarex, "Cache", ""), f);
+    cacheTakaritas(ini.ReadPath(kKavarex, "Cache", ""), f);
 
     // Keys removed above stay removed; the file is written again at the end
     // of the run anyway, so a failure here changes nothing that matters.

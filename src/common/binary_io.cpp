@@ -350,42 +350,72 @@ void mappaSzinkron(const std::string& path)
 
 }  // namespace
 
-bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data)
+AtomiIras::AtomiIras(std::string path) : path_(std::move(path))
 {
     // A directory, device or pipe by the name is the user's: it is not
     // replaced by a file.
     struct stat mar {};
-    if (::lstat(path.c_str(), &mar) == 0 && !S_ISREG(mar.st_mode) && !S_ISLNK(mar.st_mode)) {
+    if (::lstat(path_.c_str(), &mar) == 0 && !S_ISREG(mar.st_mode) && !S_ISLNK(mar.st_mode)) {
         errno = S_ISDIR(mar.st_mode) ? EISDIR : EINVAL;
-        return false;
+        return;
     }
-    std::string tmp;
-    const int fd = ujIdeiglenes(path, tmp);
-    if (fd < 0)
-        return false;
+    fd_ = ujIdeiglenes(path_, tmp_);
+    if (fd_ < 0)
+        return;
     // A file that is replaced keeps its permission bits.
     struct stat regi {};
-    bool ok = true;
-    if (::stat(path.c_str(), &regi) == 0 && S_ISREG(regi.st_mode))
-        ok = ::fchmod(fd, regi.st_mode & 07777) == 0;
-    ok = ok && mindentIr(fd, data.data(), data.size());
-    ok = ok && ::fsync(fd) == 0;
+    if (::stat(path_.c_str(), &regi) == 0 && S_ISREG(regi.st_mode) && ::fchmod(fd_, regi.st_mode & 07777) != 0)
+        elvetes();
+}
+
+AtomiIras::~AtomiIras()
+{
+    const int hiba = errno;
+    elvetes();
+    errno = hiba;
+}
+
+void AtomiIras::elvetes()
+{
+    if (fd_ < 0)
+        return;
+    const int hiba = errno;
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+    fd_ = -1;
+    errno = hiba;
+}
+
+bool AtomiIras::Befejezes()
+{
+    if (fd_ < 0)
+        return false;
+    bool ok = ::fsync(fd_) == 0;
     int hiba = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    if (::close(fd_) != 0 && ok) {
         ok = false;
         hiba = errno;
     }
+    fd_ = -1;
     if (ok) {
-        ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+        ok = ::rename(tmp_.c_str(), path_.c_str()) == 0;
         hiba = errno;
     }
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlink(tmp_.c_str());
         errno = hiba;
         return false;
     }
-    mappaSzinkron(path);
+    mappaSzinkron(path_);
     return true;
+}
+
+bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data)
+{
+    AtomiIras iras(path);
+    if (!iras.Nyitva() || !mindentIr(iras.Leiro(), data.data(), data.size()))
+        return false;
+    return iras.Befejezes();
 }
 
 bool AtomiIrasIdeiglenesNev(std::string_view nev, std::string* cel, long* pid)

@@ -118,6 +118,32 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
 bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
 bool writeFileAtomic(const std::string& path, std::string_view text);
 
+// writeFileAtomic for a writer that writes the file itself: the temporary
+// file is made as writeFileAtomic makes its own and written through Leiro();
+// Befejezes flushes it, closes it and gives it the target's name. One that
+// was not given its name is removed when this object goes.
+class AtomiIras {
+public:
+    // Nyitva() is false when the temporary file could not be made; errno
+    // tells the reason.
+    explicit AtomiIras(std::string path);
+    ~AtomiIras();
+    AtomiIras(const AtomiIras&) = delete;
+    AtomiIras& operator=(const AtomiIras&) = delete;
+
+    bool Nyitva() const { return fd_ >= 0; }
+    int Leiro() const { return fd_; }
+    // False on any failure, the temporary file removed and errno telling
+    // the reason (ENAMETOOLONG for a target's name the file system refuses).
+    bool Befejezes();
+
+private:
+    void elvetes();
+    std::string path_;
+    std::string tmp_;
+    int fd_ = -1;
+};
+
 // The reason of a failed write that the user can act on, as a sentence to
 // add to the save's message ("Az állomány neve túl hosszú." for a name the
 // file system refuses); empty for the others.

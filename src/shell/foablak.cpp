@@ -535,8 +535,11 @@ void TFoablak::Betoltes()
         ElhagyottAtmenetiAllomanyokTorlese(folders(), {}, platform::KicsomagolasAllomanya);
     }
     internet_->OnlineEleresBetoltes();
-    ParancssoriAllomanyBetoltese();
+    const std::string megnyitott = ParancssoriAllomanyBetoltese();
     RegiAllomanyokAthelyezese();
+    // Once the folders of older versions have moved (a first start resets
+    // the remembered folders): the dialogs start where that file lies.
+    MegnyitottAllomanyKonyvtara(folders(), game().LottoIndex, megnyitott);
     betoltesKesz_ = true;
     if (!draws().AdatbazisBetoltve)
         AdatbazisBetoltes();
@@ -567,11 +570,12 @@ void TFoablak::InditasUtan()
     internet_->InditasiEllenorzes();
 }
 
-void TFoablak::ParancssoriAllomanyBetoltese()
+std::string TFoablak::ParancssoriAllomanyBetoltese()
 {
     if (parancssoriAllomany_.isEmpty() || parancssoriAllomany_ == QStringLiteral("-r"))
-        return;
+        return {};
     const QString veg = parancssoriAllomany_.right(3).toLower();
+    std::string betoltott;
     if (veg == QStringLiteral("top") || veg == QStringLiteral("tip")) {
         AllomanyParancsok& ap = kvx::Program::aktualis().AllomanyParancsai();
         ap.DialogusAllapotFrissites();
@@ -586,12 +590,14 @@ void TFoablak::ParancssoriAllomanyBetoltese()
             szamsor().KijelolesMenuFrissites();
             kvx::Program::aktualis().Szelveny().SzamokKijelzese();
             parancssoriAllomany_.clear();
-            return;
+            return {};
         }
+        betoltott = kvx::UtvonalBajtok(parancssoriAllomany_);
     }
     parancssoriAllomany_.clear();
     mainState().Mentve = false;
     kvx::Program::aktualis().VariacioStatusza().Ujrakiiras();
+    return betoltott;
 }
 
 void TFoablak::RegiAllomanyokAthelyezese()

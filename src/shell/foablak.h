@@ -202,7 +202,9 @@ private:
     // (tickets/ui/szamsor_parancsok.h), registered for this window.
     void SzamsorParancsokBekotese();
     void Kilps1Click();
-    void ParancssoriAllomanyBetoltese();
+    // Loads the number set or variation named on the command line; the file
+    // loaded (its bytes), empty when none was.
+    std::string ParancssoriAllomanyBetoltese();
     void InditasiTippek();
     // What follows the start-up once the main window shows: the tips, the
     // list of a variation opened from the command line, the start-up checks.

@@ -141,6 +141,34 @@ TEST(IniFile, FileRoundTripAndWindows1250)
     std::filesystem::remove_all(dir);
 }
 
+// A file the program wrote with a folder named in Latin-2 ("café" with é as
+// 0xE9) is not valid UTF-8, yet it is no Windows-1250 text either: every
+// line is written back with its bytes, the changed key alone differs.
+TEST(IniFile, AFileThatIsNotValidUtf8IsWrittenBackByteForByte)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("kvx_ini_latin2_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "k.ini").string();
+    const std::string kezdet =
+        "; caf\xE9\n"
+        "[Kavarex]\n"
+        "Game=3\n"
+        "Dir=/home/user/Kavarex caf\xE9 \xF5/\n"
+        "DirTS0=/home/user/Kavarex caf\xE9 \xF5/Saj\xE1t\n"
+        "DirTO0=/home/user/Lott\xC3\xB3\n";
+    ASSERT_TRUE(writeFileAtomic(path, kezdet));
+    IniFile ini;
+    ASSERT_TRUE(ini.LoadFromFile(path));
+    ini.WriteInteger("Kavarex", "Game", 4);
+    ASSERT_TRUE(ini.SaveToFile(path));
+    std::vector<std::uint8_t> adat;
+    ASSERT_TRUE(readWholeFile(path, adat));
+    std::string vart = kezdet;
+    vart.replace(vart.find("Game=3"), 6, "Game=4");
+    EXPECT_EQ(std::string(adat.begin(), adat.end()), vart);
+    std::filesystem::remove_all(dir);
+}
+
 // A kept line keeps every byte through any number of saves, a CR at its end
 // (or several, or a Windows line end) among them; the keys stay readable.
 TEST(IniFile, KeptLinesEndingInCarriageReturnsSurviveEverySave)

@@ -17,7 +17,11 @@
 //                            "beallitas": the user switches to the game
 //                            "Hatos" (index 1), whose remembered number-set
 //                            folder becomes "sajat/" (as an open from there
-//                            leaves it); both are written at the close only
+//                            leaves it); both are written at the close only;
+//                            "mentes": Variáció -> Mentés saves the variation
+//                            as "uj.top" in the folder its dialog offers;
+//                            "megnyitas": Fájl -> Megnyitás, its dialog
+//                            cancelled
 //   KAVAREX_SEGED_UJRA_KIMENET  the file a restarted instance writes its
 //                            output to
 //   KAVAREX_SEGED_BEZARAS_MS how long it waits for an earlier instance it
@@ -26,19 +30,27 @@
 // folder>" once the main window shows (and the work is done), then "TICKET
 // <selected numbers, ',' between> <variation lines>" and "FOLDER <the
 // program folder's bytes in hexadecimal>", "LATOTT <text>" as soon as a box
-// is seen, "KILEP <ms>"
+// is seen, "DIALOGUS <the real bytes of the folder the file dialog showed, in
+// hexadecimal>" once a "mentes" or "megnyitas" command has returned, "KILEP <ms>"
 // when the event loop ends, then one "DOBOZ <text>" per box seen (line
 // breaks as "\n"). The exit code is the program's.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "app/main_menu.h"
 #include "app/settings.h"
+#include "app/ui/parancs_tar.h"
 #include "app/ui/internet_vezerlo.h"
 #include "app/ui/kavarex_application.h"
 #include "app/ui/program.h"
@@ -60,6 +72,35 @@ void sor(const QString& s)
 }
 
 QString most() { return QString::number(QDateTime::currentMSecsSinceEpoch()); }
+
+// Runs a command and answers its file dialog: the name typed into it is
+// saved, an empty one cancels. Writes the folder the dialog showed, as the
+// file system names it (the dialog may reach it through a link).
+void dialogusParancs(kvx::ParancsId id, const QString& nev)
+{
+    kvx::settings().UzenetekLog.fill(0);  // no once-only tips
+    std::string mappa;
+    QTimer figyelo;
+    QObject::connect(&figyelo, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        figyelo.stop();
+        if (char* valodi = ::realpath(kvx::UtvonalBajtok(d->directory().absolutePath()).c_str(), nullptr)) {
+            mappa = valodi;
+            std::free(valodi);
+        }
+        if (nev.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(nev);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    figyelo.start(10);
+    kvx::Parancs(id)->trigger();
+    sor(QStringLiteral("DIALOGUS ") + QString::fromLatin1(QByteArray::fromStdString(mappa).toHex()));
+}
 
 }  // namespace
 
@@ -133,6 +174,10 @@ int main(int argc, char** argv)
             QString::fromLatin1(QByteArray::fromStdString(kvx::folders().ProgramKonyvtar).toHex()));
         if (munka == QStringLiteral("ujrainditas"))
             QTimer::singleShot(0, f, [f] { f->MeretValtas(4); });
+        if (munka == QStringLiteral("mentes"))
+            QTimer::singleShot(0, f, [] { dialogusParancs(kvx::ParancsId::Ments2, QStringLiteral("uj.top")); });
+        if (munka == QStringLiteral("megnyitas"))
+            QTimer::singleShot(0, f, [] { dialogusParancs(kvx::ParancsId::Megnyits1, {}); });
         if (munka == QStringLiteral("letoltes"))
             QTimer::singleShot(0, f, [] { kvx::Program::aktualis().InternetV().InternetMegszStart(kvx::InternetMuvelet::AktualisAdatbazis); });
     });

@@ -172,6 +172,28 @@ TEST_F(SettingsIni, WrittenSettingsReadBackEqual)
     EXPECT_EQ(again.ToString(), first);
 }
 
+// The remembered folders are paths: one named in Latin-2 bytes (a stick
+// written on an older system) comes back as those bytes, beside one in
+// UTF-8.
+TEST_F(SettingsIni, FoldersNamedOutsideUtf8ReadBackAsTheirBytes)
+{
+    const std::string latin2 = "/media/Kavarex caf\xE9 \xF5";
+    f.UtolsoKonyvtarak[kSzamsorMegnyitas][0] = latin2 + "/Saj\xE1t";
+    f.UtolsoKonyvtarak[kSzamsorMentes][0] = latin2 + "/Saj\xE1t";
+    f.UtolsoKonyvtarak[kPrivateMegnyitas][43] = latin2 + "/Dat/Private/VL";
+    f.UtolsoKonyvtarak[kPrivateMentes][5] = "/home/user/Lottó";
+    ASSERT_TRUE(KavarexIniIras(s, g, f, 1920, 1080).Rendben);
+
+    Settings r;
+    GameParams rg;
+    MainState rm;
+    Folders rf = f;
+    UtolsoKonyvtarakAlap(rf);
+    SzelvIniAlap(r, rg, rm, 16);
+    ASSERT_TRUE(KavarexIniOlvas(r, rg, rf, k).Rendben);
+    EXPECT_EQ(rf.UtolsoKonyvtarak, f.UtolsoKonyvtarak);
+}
+
 TEST_F(SettingsIni, WriterKeyOrder)
 {
     ASSERT_TRUE(KavarexIniIras(s, g, f, 1600, 1000).Rendben);

@@ -23,8 +23,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "app/game_grid.h"
 #include "app/game_table.h"
@@ -35,6 +37,7 @@
 #include "app/ui/uzenetek.h"
 #include "app/version.h"
 #include "app/wait_jobs.h"
+#include "common/binary_io.h"
 #include "printing/draw_list_print.h"
 #include "printing/rtf_writer.h"
 #include "printing/variation_list_print.h"
@@ -96,7 +99,11 @@ void LapFestes(QPainter& festo, const QPrinter& pr, const std::vector<NyomtSor>&
 // (the printer starts a new job each time painting on it begins). Without
 // one the pages are the pages of one PDF file, painted on the shared PDF
 // printer, so a PDF page has the paper page's layout; the file is written
-// under a temporary name and takes the chosen name only when complete.
+// under a temporary name, made as every save of the program makes it, and
+// takes the chosen name only when complete. Qt's printer opens its file by
+// a name in UTF-8, which reaches neither a folder named outside UTF-8 nor a
+// chosen name with no room for a suffix: it is given the temporary file's
+// descriptor's name instead.
 class NyomtatasVezerlo::Kimenet {
 public:
     explicit Kimenet(NyomtatasVezerlo& v) : v_(v), pdf_(!v.VanNyomtato()) {}
@@ -104,8 +111,6 @@ public:
     {
         if (festo_.isActive())
             festo_.end();
-        if (!ideiglenes_.isEmpty())
-            kvx::AllomanyTorlese(ideiglenes_);
     }
 
     // Without a printer: asks for the file, named after the first job.
@@ -121,6 +126,12 @@ public:
         std::string uzenet;
         if (!AllomanyHozzaferheto(kvx::UtvonalBajtok(allomany_), uzenet)) {
             HibaUzenet(q(uzenet));
+            return false;
+        }
+        iras_ = std::make_unique<kvx::AtomiIras>(kvx::UtvonalBajtok(allomany_));
+        if (!iras_->Nyitva()) {
+            HibaUzenet(irasHiba(errno));
+            iras_.reset();
             return false;
         }
         return true;
@@ -147,9 +158,11 @@ public:
         } else {
             pr_->setDocName(nev);
             if (pdf_) {
-                ideiglenes_ = allomany_ + QStringLiteral(".tmp");
+                if (!iras_)
+                    return false;
                 pr_->setOutputFormat(QPrinter::PdfFormat);
-                pr_->setOutputFileName(ideiglenes_);
+                pr_->setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(iras_->Leiro()));
+                kezdve_ = true;
             }
             if (!festo_.begin(pr_))
                 return false;
@@ -165,30 +178,47 @@ public:
     }
 
     // Completes the printout: the PDF is closed and takes its name. The
-    // file to open afterwards, empty when none.
-    QString Befejezes(bool rendben, bool& hiba)
+    // file to open afterwards, empty when none; `hiba` is the message of a
+    // printout that failed here.
+    QString Befejezes(bool rendben, QString& hiba)
     {
-        hiba = false;
-        if (!pdf_ || ideiglenes_.isEmpty())
+        hiba.clear();
+        if (!pdf_ || !kezdve_)
             return {};
         const bool lezarva = festo_.isActive() && festo_.end();
-        std::error_code ec;
-        if (rendben && lezarva)
-            std::filesystem::rename(kvx::UtvonalBajtok(ideiglenes_), kvx::UtvonalBajtok(allomany_), ec);
-        hiba = rendben && (!lezarva || ec);
-        if (!rendben || hiba)
+        const std::unique_ptr<kvx::AtomiIras> iras = std::move(iras_);
+        if (!rendben)
             return {};
-        ideiglenes_.clear();
+        if (!lezarva) {
+            hiba = QString::fromUtf8(kNyomtatasiHiba);
+            return {};
+        }
+        if (!iras->Befejezes()) {
+            hiba = irasHiba(errno);
+            return {};
+        }
         return allomany_;
     }
 
 private:
+    // The PDF's name cannot be written: which name, and why where known.
+    QString irasHiba(int hibakod) const
+    {
+        QString s = QString::fromUtf8(kNemSikerultLetrehozni) + kvx::Olvashato(allomany_);
+        const std::string ok = MentesHibaOka(hibakod);
+        if (!ok.empty())
+            s += QStringLiteral("\r\n\r\n") + QString::fromStdString(ok);
+        return s;
+    }
+
     NyomtatasVezerlo& v_;
     const bool pdf_;
     QPrinter* pr_ = nullptr;
-    QPainter festo_;
     QString allomany_;
-    QString ideiglenes_;
+    std::unique_ptr<kvx::AtomiIras> iras_;
+    bool kezdve_ = false;
+    // Ended before the temporary file goes.
+    QPainter festo_;
 };
 
 QMargins NyomtatasVezerlo::MinimumMargokPixelben(const QPageLayout& elrendezes, int felbontas)
@@ -368,12 +398,12 @@ bool NyomtatasVezerlo::LapokNyomtatasa(const QString& nev, int margoMm)
 
 bool NyomtatasVezerlo::KimenetVege(Kimenet& ki, bool rendben)
 {
-    bool hiba = false;
+    QString hiba;
     const QString pdf = ki.Befejezes(rendben, hiba);
-    rendben = rendben && !hiba;
+    rendben = rendben && hiba.isEmpty();
     VarakozasVege();
     if (!rendben)
-        HibaUzenet(QString::fromUtf8(kNyomtatasiHiba));
+        HibaUzenet(hiba.isEmpty() ? QString::fromUtf8(kNyomtatasiHiba) : hiba);
     else if (!pdf.isEmpty())
         AllomanyMegnyitasa(pdf, false);
     return rendben;

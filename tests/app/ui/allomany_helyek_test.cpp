@@ -188,8 +188,10 @@ protected:
             fs::remove_all(e.path(), ec);
     }
 
-    void indit(const std::string& program, const std::vector<std::string>& args)
+    // munka: KAVAREX_SEGED_MUNKA, the helper's work once its window shows.
+    void indit(const std::string& program, const std::vector<std::string>& args, const std::string& munka = {})
     {
+        szoveg_.clear();
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string s(*e);
@@ -200,6 +202,7 @@ protected:
         env.push_back("XDG_DATA_HOME=" + szulo_.path().toStdString() + "/xdg");
         // A close with a variation on the ticket asks whether to clear it.
         env.push_back("KAVAREX_SEGED_VALASZOK=Igen|Igen|Igen");
+        env.push_back("KAVAREX_SEGED_MUNKA=" + munka);
         for (const char* v : {"KAVAREX_NO_DESKTOP_TOOLS", "KAVAREX_NO_STARTUP_BOXES", "KAVAREX_NO_STARTUP_CHECKS",
                               "KAVAREX_NO_DOWNLOAD_OFFER"})
             env.push_back(std::string(v) + "=1");
@@ -251,6 +254,26 @@ protected:
         }
         return true;
     }
+    // Asks the program of `mappa` to close as a second start asks it, and
+    // reads its output to the end: its boxes follow its close.
+    void bezar(const std::string& mappa)
+    {
+        kvx::platform::FutoPeldany masik(kvx::platform::peldanyNev(kvx::UtvonalQ(mappa)));
+        EXPECT_TRUE(masik.MasikPeldanyFut(2000));
+        EXPECT_EQ(masik.BezarasKerese(30000, [] { QThread::msleep(5); }), kvx::platform::BezarasEredmeny::Bezart)
+            << (var("\x01", 500), szoveg_);
+        var("KILEP ", 30000);
+        int allapot = 0;
+        for (int i = 0; i < 3000 && ::waitpid(pid_, &allapot, WNOHANG) == 0; ++i)
+            QThread::msleep(10);
+        var("\x01", 500);  // the rest of the output: the boxes seen
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        ::close(kimenet_);
+        kimenet_ = -1;
+    }
+
     std::optional<std::string> sor(const std::string& elotag) const
     {
         std::size_t i = 0;
@@ -271,6 +294,26 @@ protected:
     int kimenet_ = -1;
     std::string szoveg_;
 };
+
+// The lines of a 5/90 variation file as the program reads it; -1 when it
+// does not read.
+int variacioSorai(const std::string& nev)
+{
+    kvx::GameParams g;
+    g.LottoIndex = 0;
+    kvx::JatekParameterek(g);
+    kvx::FeltetelRekordok jelenlegi;
+    kvx::FeltetelekKezdoertekei(jelenlegi, g);
+    kvx::SzamsorOlvasasKornyezet env;
+    env.Jatek = &g;
+    env.Feltetelek = &jelenlegi;
+    std::vector<std::uint8_t> adat;
+    const kvx::SzamsorOlvasasEredmeny r = kvx::SzamsorBetoltese(nev, env, &adat);
+    if (!r.Ok)
+        return -1;
+    const kvx::TorzsOlvasasEredmeny b = kvx::VariacioTorzsBetoltese(adat, r.Vege, r.Kep, g);
+    return b.Ok ? b.Torzs.SzamsorDb : -1;
+}
 
 // The seven numbers and three lines of a 5/90 variation, as the program
 // writes it.
@@ -300,16 +343,7 @@ void variacioAllomany(const std::string& nev)
     std::string uzenet;
     ASSERT_TRUE(kvx::VariacioAllomanyIras(nev, kep, t, uzenet)) << uzenet;
     // It reads back whole.
-    kvx::FeltetelRekordok jelenlegi;
-    kvx::FeltetelekKezdoertekei(jelenlegi, g);
-    kvx::SzamsorOlvasasKornyezet env;
-    env.Jatek = &g;
-    env.Feltetelek = &jelenlegi;
-    std::vector<std::uint8_t> adat;
-    const kvx::SzamsorOlvasasEredmeny r = kvx::SzamsorBetoltese(nev, env, &adat);
-    ASSERT_TRUE(r.Ok) << r.Uzenet;
-    const kvx::TorzsOlvasasEredmeny b = kvx::VariacioTorzsBetoltese(adat, r.Vege, r.Kep, g);
-    ASSERT_TRUE(b.Ok) << b.Hiba;
+    ASSERT_EQ(variacioSorai(nev), 3);
 }
 
 TEST_F(Latin2KonyvtarTest, ProgramWorksInItsOwnFolderAndLoadsTheVariationNamedOnTheCommandLine)
@@ -336,18 +370,7 @@ TEST_F(Latin2KonyvtarTest, ProgramWorksInItsOwnFolderAndLoadsTheVariationNamedOn
 
     // Asked to close as a second start asks it, the program writes its
     // settings and ends.
-    kvx::platform::FutoPeldany masik(kvx::platform::peldanyNev(kvx::UtvonalQ(mappa)));
-    EXPECT_TRUE(masik.MasikPeldanyFut(2000));
-    EXPECT_EQ(masik.BezarasKerese(30000, [] { QThread::msleep(5); }), kvx::platform::BezarasEredmeny::Bezart)
-        << (var("\x01", 500), szoveg_);
-    var("KILEP ", 30000);
-    int allapot = 0;
-    for (int i = 0; i < 3000 && ::waitpid(pid_, &allapot, WNOHANG) == 0; ++i)
-        QThread::msleep(10);
-    var("\x01", 500);  // the rest of the output: the boxes seen
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    bezar(mappa);
 
     // Nothing was refused: the only boxes are the close's question and the
     // tip that follows a first confirmation.
@@ -370,6 +393,62 @@ TEST_F(Latin2KonyvtarTest, ProgramWorksInItsOwnFolderAndLoadsTheVariationNamedOn
         utana.insert(e.path().filename().string());
     utana.erase("xdg");
     EXPECT_EQ(utana, elotte);
+}
+
+std::string hex(const std::string& bajtok) { return QByteArray::fromStdString(bajtok).toHex().toStdString(); }
+
+// The bytes of a key's value in a settings file, in hexadecimal.
+std::string iniErtek(const std::string& ut, const std::string& kulcs)
+{
+    std::ifstream f(ut, std::ios::binary);
+    for (std::string sor; std::getline(f, sor);)
+        if (sor.starts_with(kulcs + "="))
+            return hex(sor.substr(kulcs.size() + 1));
+    return "nincs";
+}
+
+// Started with a variation that lies in a folder of its own, the program
+// offers that folder to save in and saves there. The settings keep the
+// folder by its bytes: the next start's open dialog starts in it as well,
+// and its close writes it back as it was. Each start runs from the folder
+// above the program folder, where a dialog that cannot reach its folder
+// would end up.
+TEST_F(Latin2KonyvtarTest, TheDialogsStartInTheFolderOfTheVariationNamedOnTheCommandLine)
+{
+    // "Kavarex café ő", "Saját" and "válogatás.top" in Latin-2.
+    const std::string szulo = szulo_.path().toStdString();
+    const std::string mappa = szulo + "/Kavarex caf\xE9 \xF5";
+    const std::string sajat = mappa + "/Saj\xE1t";
+    ASSERT_EQ(::mkdir(mappa.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(sajat.c_str(), 0755), 0);
+    const std::string program = mappa + "/kavarex";
+    fs::copy_file(KAVAREX_PELDANY_SEGED, program);
+    fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+    const std::string top = sajat + "/v\xE1logat\xE1s.top";
+    variacioAllomany(top);
+    const std::string ini = mappa + "/kavarex.ini";
+    const std::string valodi = fs::canonical(sajat).string();
+
+    // Variáció -> Mentés, "uj.top" typed into its dialog.
+    indit(program, {top}, "mentes");
+    ASSERT_TRUE(var("DIALOGUS ")) << szoveg_;
+    EXPECT_EQ(*sor("DIALOGUS "), hex(valodi));
+    bezar(mappa);
+    EXPECT_EQ(variacioSorai(sajat + "/uj.top"), 3) << szoveg_;
+    EXPECT_FALSE(fs::exists(szulo + "/uj.top"));
+    EXPECT_FALSE(fs::exists(mappa + "/Lotto/Otos/uj.top"));
+    EXPECT_EQ(szoveg_.find("\nDOBOZ Hiba"), std::string::npos) << szoveg_;
+    EXPECT_EQ(iniErtek(ini, "DirTO0"), hex(sajat));
+    EXPECT_EQ(iniErtek(ini, "DirTS0"), hex(sajat));
+
+    // Fájl -> Megnyitás without a file on the command line, cancelled (which
+    // sends the next open dialog back to the game's folder); the save
+    // dialog's folder is written back as it was read.
+    indit(program, {}, "megnyitas");
+    ASSERT_TRUE(var("DIALOGUS ")) << szoveg_;
+    EXPECT_EQ(*sor("DIALOGUS "), hex(valodi));
+    bezar(mappa);
+    EXPECT_EQ(iniErtek(ini, "DirTS0"), hex(sajat));
 }
 
 // ---- The file dialogs in a folder named in Latin-2 bytes ----

@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -395,6 +396,69 @@ TEST_F(NyomtatasTest, WithoutAPrinterThePageSetUpShapesThePdfsPages)
         EXPECT_EQ(Info(f.toStdString()).at("Page size"), "842 x 595 pts (A4)") << nev;
         EXPECT_EQ(Szoveg(f.toStdString()), std::vector<std::string>{"Fekvő lap"});
     }
+}
+
+// Without a printer the PDF is written under the name the user chose: in a
+// list folder named in Latin-2 bytes, and under names as long as the file
+// system takes, which leave no room for a ".tmp" after them. A name it
+// refuses (over 255 bytes in fewer characters, which the dialog lets
+// through) is told by that name. No temporary file is left behind.
+TEST_F(NyomtatasTest, APdfIsWrittenUnderEveryNameTheFileSystemTakes)
+{
+    vanNyomtato_ = false;
+    ny_->Egyseg.Torles();
+    ny_->Egyseg.Hozzaad("Árvíztűrő tükörfúrógép", true);
+    // "Kavarex café" in Latin-2, removed by its bytes (QTemporaryDir reaches
+    // names by a lossy decoding).
+    const std::string latin2 = dir_.path().toStdString() + "/Kavarex caf\xE9";
+    struct Torles {
+        std::string Ut;
+        ~Torles()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(Ut, ec);
+        }
+    } torles{latin2};
+    ASSERT_TRUE(std::filesystem::create_directories(latin2 + "/List"));
+    const std::string lista = folders().ListKonyvtar;
+    const QString hosszu = QString(126, QChar(0x0151)) + QStringLiteral(".pdf");  // 256 bytes: ő is two
+    const struct {
+        const char* nev;
+        std::string lista;     // the list folder the dialog starts in
+        QString cel;           // the name typed into the dialog; empty: its proposal
+        std::string allomany;  // the PDF written; empty: none
+    } esetek[] = {
+        {"Latin-2 list folder", latin2 + "/List/", {}, latin2 + "/List/infolist1.pdf"},
+        {"253 bytes", lista, dir_.filePath(QString(249, u'a') + QStringLiteral(".pdf")),
+         dir_.filePath(QString(249, u'a') + QStringLiteral(".pdf")).toStdString()},
+        {"255 bytes", lista, dir_.filePath(QString(251, u'b') + QStringLiteral(".pdf")),
+         dir_.filePath(QString(251, u'b') + QStringLiteral(".pdf")).toStdString()},
+        {"256 bytes", lista, dir_.filePath(hosszu), {}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        folders().ListKonyvtar = e.lista;
+        megnyitva_.clear();
+        teszt::Valaszolo v({QStringLiteral("OK")});
+        {
+            teszt::PdfValaszto pdf(true, e.cel);
+            EXPECT_EQ(ny_->LapokNyomtatasa(QStringLiteral("infolist"), 25), !e.allomany.empty());
+        }
+        if (e.allomany.empty()) {
+            EXPECT_EQ(Dobozok(v).join(u'|').toStdString(),
+                      Sima(QString::fromUtf8(kNemSikerultLetrehozni) + e.cel +
+                           QStringLiteral("\r\n\r\nAz állomány neve túl hosszú.")));
+            EXPECT_TRUE(megnyitva_.isEmpty());
+        } else {
+            EXPECT_TRUE(Dobozok(v).isEmpty()) << Dobozok(v).join(u'|').toStdString();
+            EXPECT_EQ(Szoveg(e.allomany), std::vector<std::string>{"Árvíztűrő tükörfúrógép"});
+            EXPECT_EQ(megnyitva_.size(), 1);
+        }
+        for (const std::string& m : {dir_.path().toStdString(), latin2 + "/List"})
+            for (const auto& b : std::filesystem::directory_iterator(m))
+                EXPECT_EQ(b.path().filename().string().find(".tmp"), std::string::npos) << b.path();
+    }
+    folders().ListKonyvtar = lista;
 }
 
 // Where the desktop has no program for a file it was handed (the offscreen
