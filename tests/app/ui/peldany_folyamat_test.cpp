@@ -334,8 +334,9 @@ TEST_F(PeldanyFolyamatTest, ASettingsFileThatCannotBeReadIsNeverDeletedNorOverwr
         ASSERT_EQ(chown.exitCode(), 0);
     }
     QFile olvaso(ini);
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         ASSERT_FALSE(olvaso.open(QIODevice::ReadOnly)) << "the file can be read";
+    }
 
     Peldany& a = indit(k, {QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")});
     ASSERT_TRUE(a.var(QStringLiteral("KESZ")));

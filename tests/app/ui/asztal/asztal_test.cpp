@@ -1948,37 +1948,40 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FoszelvenyTest,
 // A list and its own ticket: after a row choice the list's number column
 // and its buttons are in sight, not under its ticket, and the list stands
 // whole on the screen.
-class ListaSzelvenyTest : public AsztalTest {};
+class ListaSzelvenyTest : public AsztalTest {
+protected:
+    void ListakEsSzelvenyeik()
+    {
+        ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+        ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
+        for (int sor : {2, 5}) {
+            ASSERT_TRUE(Kattint(QStringLiteral("SOR BontLista %1").arg(sor)));
+            AllandoKeretek();
+            ASSERT_NO_FATAL_FAILURE(ListaLathato(QStringLiteral("BontLista"), {0}, "after row " + std::to_string(sor + 1)));
+            AsztalSzabalyok("variation list");
+            SzamokLathatok(QStringLiteral("BSz"), "after row " + std::to_string(sor + 1));
+        }
 
-TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight)
-{
-    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BSz")));
-    for (int sor : {2, 5}) {
-        ASSERT_TRUE(Kattint(QStringLiteral("SOR BontLista %1").arg(sor)));
-        AllandoKeretek();
-        ASSERT_NO_FATAL_FAILURE(ListaLathato(QStringLiteral("BontLista"), {0}, "after row " + std::to_string(sor + 1)));
-        AsztalSzabalyok("variation list");
-        SzamokLathatok(QStringLiteral("BSz"), "after row " + std::to_string(sor + 1));
+        // The draws list: its draw numbers, the year and week, the numbers drawn.
+        Parancs(QStringLiteral("Listzs3"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+        for (int sor : {2, 5}) {
+            ASSERT_TRUE(Kattint(QStringLiteral("SOR HuzLista %1").arg(sor)));
+            EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("HSz"))->Cim.contains(QStringLiteral("%1.").arg(sor + 1)); },
+                             5000));
+            AllandoKeretek();
+            ASSERT_NO_FATAL_FAILURE(
+                ListaLathato(QStringLiteral("HuzLista"), {0, 3, 4, 5, 6, 7}, "after row " + std::to_string(sor + 1)));
+            AsztalSzabalyok("draws list");
+            SzamokLathatok(QStringLiteral("HSz"), "after row " + std::to_string(sor + 1));
+        }
     }
+};
 
-    // The draws list: its draw numbers, the year and week, the numbers drawn.
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
-    for (int sor : {2, 5}) {
-        ASSERT_TRUE(Kattint(QStringLiteral("SOR HuzLista %1").arg(sor)));
-        EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("HSz"))->Cim.contains(QStringLiteral("%1.").arg(sor + 1)); },
-                         5000));
-        AllandoKeretek();
-        ASSERT_NO_FATAL_FAILURE(
-            ListaLathato(QStringLiteral("HuzLista"), {0, 3, 4, 5, 6, 7}, "after row " + std::to_string(sor + 1)));
-        AsztalSzabalyok("draws list");
-        SzamokLathatok(QStringLiteral("HSz"), "after row " + std::to_string(sor + 1));
-    }
-}
+TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight) { ListakEsSzelvenyeik(); }
 
 // Under Noto Sans too, whose lines are a sixth taller than DejaVu Sans's
 // and whose digits are narrower.
@@ -1989,6 +1992,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
                                            Kepernyo{8, 2560, 1440, Ablakkezelo::Openbox, 168}),
                          nev);
+
 
 // The main window maximised and restored stays as the window manager
 // restored it; minimised and restored, it brings every window back where it
