@@ -2869,9 +2869,11 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaBillentyuzetTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000}), nev);
 
 // A window manager that passes the keyboard to the main window as a window
-// goes, and turns down a request older than the user's last click.
+// goes, and turns down a request older than the user's last click (xfwm4);
+// and the others, which leave it to the program.
 INSTANTIATE_TEST_SUITE_P(Kepernyok, VisszaadasTest,
-                         ::testing::Values(Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
                                            Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}),
                          nev);
 
