@@ -494,13 +494,19 @@ namespace {
 // A list's ticket at `hely` that would hide what one works with in its list
 // (its buttons, its number column) stands beside the list narrower, where
 // the room there holds its smallest width: left of it first, else right.
+// So does the draw entry's ticket at a place over any part of the entry
+// (its week, its year, its row of the numbers entered).
 Teglalap listaSzelvenyHelye(AblakFajta a, const ElhelyezesiKep& k, const Teglalap& ablak, const Teglalap& hely,
                             int minSzelesseg)
 {
-    if (minSzelesseg >= ablak.Width || (a != AblakFajta::BontSzelveny && a != AblakFajta::HuzSzelveny))
+    if (minSzelesseg >= ablak.Width ||
+        (a != AblakFajta::BontSzelveny && a != AblakFajta::HuzSzelveny && a != AblakFajta::HuzBeSzelveny))
         return hely;
-    const auto lista = nyitott(k, a == AblakFajta::BontSzelveny ? AblakFajta::BontLista : AblakFajta::HuzLista);
-    if (!lista || rejtett(hely, akadalyok(k, a), {&k.SajatGombok, k.Felul}).Sajat == 0)
+    const auto lista = nyitott(k, a == AblakFajta::BontSzelveny ? AblakFajta::BontLista
+                                  : a == AblakFajta::HuzSzelveny ? AblakFajta::HuzLista
+                                                                 : AblakFajta::HuzBe);
+    if (!lista || (a == AblakFajta::HuzBeSzelveny ? Atfedes(hely, *lista) == 0
+                                                  : rejtett(hely, akadalyok(k, a), {&k.SajatGombok, k.Felul}).Sajat == 0))
         return hely;
     const Teglalap m = AblakTerulet(k.MunkaTerulet, k.Eszkoztar);
     const int bal = lista->Left - 15 - m.Left;

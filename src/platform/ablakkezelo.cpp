@@ -1,5 +1,6 @@
 #include "platform/ablakkezelo.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QResizeEvent>
@@ -451,6 +452,75 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+class RakasFigyelo : public QObject, public QAbstractNativeEventFilter {
+public:
+    RakasFigyelo(QObject* kontextus, xcb_window_t gyoker, xcb_atom_t lista, std::function<void()> valtozott)
+        : QObject(kontextus), gyoker_(gyoker), lista_(lista), valtozott_(std::move(valtozott))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~RakasFigyelo() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& tipus, void* uzenet, qintptr*) override
+    {
+        if (tipus != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(uzenet);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(uzenet);
+        if (p->window == gyoker_ && p->atom == lista_ && !varva_) {
+            // One call for the burst of changes a restack makes.
+            varva_ = true;
+            QTimer::singleShot(0, this, [this] {
+                varva_ = false;
+                valtozott_();
+            });
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t gyoker_;
+    xcb_atom_t lista_;
+    std::function<void()> valtozott_;
+    bool varva_ = false;
+};
+
+}  // namespace
+
+void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !kontextus)
+        return;
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const char nev[] = "_NET_CLIENT_LIST_STACKING";
+    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nev - 1, nev), nullptr);
+    if (!a)
+        return;
+    const xcb_atom_t lista = a->atom;
+    std::free(a);
+    // The root window's property changes come to the program as well as
+    // the events Qt already asked for there.
+    if (xcb_get_window_attributes_reply_t* t =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, gyoker), nullptr)) {
+        if (!(t->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+            const uint32_t maszk = t->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, gyoker, XCB_CW_EVENT_MASK, &maszk);
+            xcb_flush(c);
+        }
+        std::free(t);
+    }
+    new RakasFigyelo(kontextus, gyoker, lista, std::move(valtozott));
+}
 
 void GeometriaKovetes()
 {

@@ -9,9 +9,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QObject;
 class QWindow;
 
 namespace kvx::platform {
@@ -100,6 +102,13 @@ bool EgerGombLenyomva();
 // one of `ablakok` it names, nullptr for another one or none; nothing off
 // X11 or where the window manager does not say.
 std::optional<QWindow*> AblakkezeloAktivAblaka(const std::vector<QWindow*>& ablakok);
+
+// Calls `valtozott` (queued, in `kontextus`'s thread) each time the window
+// manager restacks the windows of the screen (its stacking list on the root
+// window changes), for as long as `kontextus` lives: a window raised by a
+// click on its title bar that takes no keyboard is seen by no other event.
+// Nothing off X11.
+void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott);
 
 // The name the running window manager gives itself (its supporting window's
 // _NET_WM_NAME); empty off X11 or without one.

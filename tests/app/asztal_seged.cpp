@@ -54,6 +54,9 @@
 //   SZAMOK <window>     every number panel of that ticket window, one
 //                       "TEGLA x y w h <caption> <1 when wholly in sight
 //                       within its window>" line each, then "VEGE"
+//   CELLAK <window> <table>  the first row of that table: one "TEGLA x y w
+//                       h <text or -> <1 when wholly in sight>" line each
+//                       cell, then "VEGE"
 //   GOMBOK <window>     every button in sight in that window (tool buttons
 //                       too), one "TEGLA ... <caption>" line each, then "VEGE"
 //   ESZKOZTAR           the main window's tool bar: "SAVJA x y w h <X window
@@ -85,6 +88,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -426,6 +430,22 @@ void valasz(const QString& keres)
                 if (p->isVisibleTo(w))
                     sor(teglalapSzoveg(p, p->rect()) + u' ' + p->text() + u' ' +
                         (p->isVisible() && p->visibleRegion() == QRegion(p->rect()) ? u'1' : u'0'));
+        sor(QStringLiteral("VEGE"));
+    } else if (utasitas == QStringLiteral("CELLAK")) {
+        // A table's first row: each cell's part in sight, its text, and
+        // whether it is in sight whole.
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        auto* t = w ? w->findChild<QTableWidget*>(arg.section(u' ', 1, 1)) : nullptr;
+        if (t && t->isVisible())
+            for (int o = 0; o < t->columnCount(); ++o) {
+                const QRect cella(t->columnViewportPosition(o), t->rowViewportPosition(0), t->columnWidth(o),
+                                  t->rowHeight(0));
+                const QRect lathato = cella.intersected(t->viewport()->rect());
+                const QTableWidgetItem* it = t->item(0, o);
+                sor(teglalapSzoveg(t->viewport(), lathato.isEmpty() ? cella : lathato) + u' ' +
+                    (it && !it->text().isEmpty() ? it->text() : QStringLiteral("-")) + u' ' +
+                    (lathato == cella ? u'1' : u'0'));
+            }
         sor(QStringLiteral("VEGE"));
     } else if (utasitas == QStringLiteral("GOMBOK")) {
         gombok(ablak(arg));

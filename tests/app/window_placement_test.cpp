@@ -242,6 +242,31 @@ TEST(AblakElhelyezes, AListsTicketStandsNarrowerBesideItsList)
     }
 }
 
+// The draw entry's ticket with no room under or beside the entry at its
+// full width (a large text on a small screen) stands beside it narrower,
+// over no part of the entry: its week, year and numbers row are what one
+// works with, though they are no buttons.
+TEST(AblakElhelyezes, TheDrawEntrysTicketStandsNarrowerBesideTheEntry)
+{
+    ElhelyezesiKep k = kep();
+    k.MunkaTerulet = {0, 0, 1366, 768};
+    k.Fo = {0, 0, 1366, 768, 1366, 743, 45, 45, 1.0};
+    k.Eszkoztar = {0, 0, 1366, 115};
+    k.Nyitott = {{AblakFajta::HuzLista, {456, 115, 910, 653}},
+                 {AblakFajta::HuzSzelveny, {0, 115, 441, 653}},
+                 {AblakFajta::HuzBe, {645, 222, 721, 331}}};
+    k.Nyitott.back().Gombok = {{1115, 490, 250, 40}};
+    const Teglalap ablak{0, 0, 693, 653};
+    const Elhelyezes h = AblakHelyeAtrendezessel(AblakFajta::HuzBeSzelveny, k, ablak, true, 330, 653);
+    EXPECT_EQ(Atfedes(h.Hely, k.Nyitott.back().Hely), 0) << h.Hely.Left << "," << h.Hely.Top << " " << h.Hely.Width;
+    EXPECT_GE(h.Hely.Width, 330);
+    EXPECT_TRUE(benne(h.Hely, {0, 115, 1366, 653}));
+    // Its full width where the room takes it.
+    k.Nyitott.back().Hely = {900, 222, 450, 331};
+    k.Nyitott.back().Gombok = {{1100, 490, 250, 40}};
+    EXPECT_EQ(AblakHelyeAtrendezessel(AblakFajta::HuzBeSzelveny, k, ablak, true, 330, 653).Hely.Width, 693);
+}
+
 TEST(AblakElhelyezes, EntryWindowsAndAGrownWindowLeaveTheOthersFree)
 {
     ElhelyezesiKep k = kep();

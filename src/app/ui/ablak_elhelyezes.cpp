@@ -391,6 +391,9 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
     // A mouse button pressed in a window brings it in front, with or
     // without the keyboard.
     qApp->installEventFilter(this);
+    // A list's own ticket takes no keyboard: raised by a click on its title
+    // bar, only the window manager's order says so.
+    platform::RakasFigyeles(this, [this] { rakasValtozott(); });
     illesztesIdozito_.setSingleShot(true);
     illesztesIdozito_.setInterval(300);
     connect(&illesztesIdozito_, &QTimer::timeout, this, [this] {
@@ -525,6 +528,11 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         }
         return QObject::eventFilter(o, e);
     }
+    // A window closed (a question answered among them): the keyboard goes
+    // back to another one, which the window manager may raise with it.
+    if (e->type() == QEvent::Hide && w->isWindow() &&
+        (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
+        bezarasIdo_ = monotonMs();
     const Allapot* a = talal(w);
     if (!a || !a->Figyelve || !w->isWindow())
         return QObject::eventFilter(o, e);
@@ -546,8 +554,16 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         // gives the keyboard without raising changes no order, nor one of
         // another window that comes while a window just shown is still on
         // its way to the screen (a late one, on a busy desktop).
-        if (legfelso(w) && (w == megjelent_ || monotonMs() - megjelenesIdo_ > kFrissMegjelenes))
-            elolJott(w);
+        if (w == megjelent_ || monotonMs() - megjelenesIdo_ > kFrissMegjelenes) {
+            if (legfelso(w)) {
+                elolJott(w);
+            } else if (monotonMs() - bezarasIdo_ > kFrissMegjelenes) {
+                // kwin may tell of the activation before it raises the
+                // window clicked: its raise, when it comes, is its user's.
+                kesoAktivalas_ = w;
+                kesoAktivalasIdo_ = monotonMs();
+            }
+        }
         break;
     case QEvent::Hide:
         keretFeljegyzes(w);
@@ -902,8 +918,90 @@ bool AblakElhelyezes::legfelso(const QWidget* w) const
 
 void AblakElhelyezes::elolJott(QWidget* w)
 {
-    allapot(w).Elol = ++elolSzamlalo_;
+    elolreTesz(w);
     sorrendKell();
+}
+
+void AblakElhelyezes::elolreTesz(QWidget* w)
+{
+    // A list's own ticket comes in front with its list right under it.
+    for (QWidget* l : QApplication::topLevelWidgets())
+        if (l != w && l->isVisible() && sajatSzelvenye(w, l) && talal(l))
+            allapot(l).Elol = ++elolSzamlalo_;
+    allapot(w).Elol = ++elolSzamlalo_;
+}
+
+QWidget* AblakElhelyezes::kesoAktivalasa() const
+{
+    QWidget* w = kesoAktivalas_.data();
+    return w && w == QApplication::activeWindow() && w->isVisible() && !modalis(w) && talal(w) &&
+                   monotonMs() - kesoAktivalasIdo_ < 2 * kFrissMegjelenes
+               ? w
+               : nullptr;
+}
+
+void AblakElhelyezes::rakasValtozott()
+{
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive || !foablak_->isVisible() ||
+        foablak_->isMinimized())
+        return;
+    std::vector<QWindow*> ablakok;
+    const QWidget* legutobbi = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == foablak_ || !rendben(w) || modalis(w))
+            continue;
+        ablakok.push_back(w->windowHandle());
+        if (const Allapot* a = talal(w); a && (!legutobbi || a->Elol > talal(legutobbi)->Elol))
+            legutobbi = w;
+    }
+    const std::optional<std::vector<QWindow*>> most = platform::Rendezes(ablakok);
+    if (!most || most->empty())
+        return;
+    // A window on top that the program did not bring there, activated by
+    // its user before it was raised (kwin), or a list's ticket (which takes
+    // no keyboard): its user raised it by its title bar.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() != most->back() || w == legutobbi || !talal(w))
+            continue;
+        bool felhasznalo = w == kesoAktivalasa();
+        for (QWidget* l : QApplication::topLevelWidgets())
+            felhasznalo = felhasznalo || (l != legutobbi && l->isVisible() && sajatSzelvenye(w, l));
+        if (felhasznalo) {
+            elolJott(w);
+            return;
+        }
+    }
+    sorrendKell();
+}
+
+void AblakElhelyezes::parokEgyutt(const std::vector<QWidget*>& kivant, const std::vector<QWindow*>& most)
+{
+    const auto hol = [&](const QWidget* w) { return std::find(most.begin(), most.end(), w->windowHandle()) - most.begin(); };
+    for (QWidget* l : kivant)
+        for (QWidget* sz : kivant) {
+            if (!sajatSzelvenye(sz, l))
+                continue;
+            const auto il = hol(l), isz = hol(sz);
+            if (isz == il + 1 || il >= static_cast<std::ptrdiff_t>(most.size()) ||
+                isz >= static_cast<std::ptrdiff_t>(most.size()))
+                continue;
+            // The one its user raised stays where it came, the other joins
+            // it: on top both raised in their order (a window manager may
+            // take a restack under a sibling for a plain lower), elsewhere
+            // the one restacked by the other.
+            const auto felso = static_cast<std::ptrdiff_t>(most.size()) - 1;
+            if (std::max(il, isz) == felso) {
+                if (!elolreJohet(l) || !elolreJohet(sz))
+                    continue;
+                if (isz == felso)
+                    l->raise();
+                sz->raise();
+            } else if (isz > il) {
+                platform::AlaRendezes(l->windowHandle(), sz->windowHandle());
+            } else {
+                platform::AlaRendezes(sz->windowHandle(), most[static_cast<std::size_t>(il + 1)]);
+            }
+        }
 }
 
 void AblakElhelyezes::sorrendKell()
@@ -976,6 +1074,12 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
     if (QGuiApplication::applicationState() != Qt::ApplicationActive || !foablak_->isVisible() ||
         foablak_->isMinimized())
         return;
+    // A window activated by its user before the window manager raised it
+    // (kwin), on top now: it came in front.
+    if (QWidget* aktiv = kesoAktivalasa(); aktiv && legfelso(aktiv)) {
+        kesoAktivalas_.clear();
+        elolreTesz(aktiv);
+    }
     // The program's order: the main window under its windows, those in the
     // order they came in front, a list's own ticket right above its list,
     // an open question above them all.
@@ -1024,8 +1128,10 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
     // or activated sinks the ones opened before. Under it the program keeps
     // its order itself; the others leave the order as the user made it, and
     // it is only put right as the main window is first shown.
-    if (!mindig && !csoportotRendez())
+    if (!mindig && !csoportotRendez()) {
+        parokEgyutt(kivant, *most);
         return;
+    }
     // A window manager that keeps an order of its own against both ways is
     // left to it until the program's order changes: the windows do not
     // shuffle at every click.
@@ -1041,7 +1147,9 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
     std::size_t helyen = 0;
     while (helyen < most->size() && (*most)[most->size() - 1 - helyen] == kivantAblakok[most->size() - 1 - helyen])
         ++helyen;
-    if (javitva_ && helyen <= helyenVolt_)
+    // (kwin raises the main window's whole group with a window raised, in
+    // reverse: there the restack is the only way.)
+    if (javitva_ && helyen <= helyenVolt_ && !csoportotRendez())
         emeles_ = !emeles_;
     javitva_ = true;
     helyenVolt_ = helyen;
@@ -1232,9 +1340,11 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const int kh = m.top() + m.bottom();
     // Where its frame stands, or stood when it was last shown.
     const QPoint hol = KeretHelye(ablak).topLeft();
-    // A list's ticket asks for its whole width, and may become narrower
-    // down to its smallest where its list leaves it no more room beside it.
-    const bool szukulhet = fajta == AblakFajta::BontSzelveny || fajta == AblakFajta::HuzSzelveny;
+    // A list's ticket (and the draw entry's) asks for its whole width, and
+    // may become narrower down to its smallest where its list leaves it no
+    // more room beside it.
+    const bool szukulhet = fajta == AblakFajta::BontSzelveny || fajta == AblakFajta::HuzSzelveny ||
+                           fajta == AblakFajta::HuzBeSzelveny;
     const int szelesseg = szukulhet && ablak->maximumWidth() < QWIDGETSIZE_MAX ? ablak->maximumWidth() : ablak->width();
     const Teglalap most{hol.x(), hol.y(), szelesseg + kw, ablak->height() + kh};
     const int minSzelesseg = szukulhet ? std::min(most.Width, ablak->minimumWidth() + kw) : most.Width;

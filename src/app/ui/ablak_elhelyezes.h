@@ -182,8 +182,20 @@ private:
     QMargins keret(const QWidget* ablak) const;
     // The window came in front of the program's others.
     void elolJott(QWidget* w);
+    // Only its turn in the program's order (and its list's, for a ticket).
+    void elolreTesz(QWidget* w);
     // The window stands over the program's other windows now.
     bool legfelso(const QWidget* w) const;
+    // The window manager restacked the windows: one raised by its user
+    // that the program heard nothing of comes first in the order.
+    void rakasValtozott();
+    // The window activated before it was raised, while that is fresh and it
+    // still has the keyboard.
+    QWidget* kesoAktivalasa() const;
+    // Where the window manager keeps the order as its user made it, a list
+    // and its own ticket still stand together: the one raised last stays,
+    // the other joins it (`most` is `kivant` as the server stacks it).
+    void parokEgyutt(const std::vector<QWidget*>& kivant, const std::vector<QWindow*>& most);
     // The windows stacked as the program's order says, checked now and a
     // few moments later (a window manager stacks after it maps a window).
     void sorrendKell();
@@ -245,6 +257,12 @@ private:
     QPointer<QWidget> megjelent_;
     qint64 megjelenesIdo_ = -1000000;
     bool sorrendVar_ = false;
+    // When a window of the program last closed (monotonic ms).
+    qint64 bezarasIdo_ = -1000000;
+    // A window its user activated that was not yet on top, and when: the
+    // window manager's raise that follows is its user's.
+    QPointer<QWidget> kesoAktivalas_;
+    qint64 kesoAktivalasIdo_ = 0;
     // How the order is put right: each window out of place raised in turn,
     // or each restacked under the one above it (a window manager that
     // raises a window's whole group with it); the other way is tried when

@@ -165,6 +165,10 @@ void THuzBe::RacsMeret(QTableWidget* t)
     // A cell holds its two digits with room beside them; a row its line.
     const int w = static_cast<int>(std::lround(1.7 * KetJegySzelesseg(t->font())));
     const int h = ListaSor(t->font());
+    // The headers are hidden, but their smallest section (which grows with
+    // the font) would still widen every cell past the table's width.
+    t->horizontalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setMinimumSectionSize(1);
     t->setColumnCount(HuzBeOszlopok(game()));
     for (int c = 0; c < t->columnCount(); ++c)
         t->setColumnWidth(c, w);

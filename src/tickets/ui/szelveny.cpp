@@ -189,6 +189,11 @@ TSzelveny::~TSzelveny() { Bezaras = true; }
 void TSzelveny::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Laid out before the area it may take was known (made before its main
+    // window placed anything, the draw entry's): its grid fits it now.
+    if (const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
+        hely && illeszkedo() && !e->spontaneous() && hely->LegnagyobbMeret(this) != elrendezesTerulete_)
+        Elrendezes();
     kvx::AblakElhelyezese(this);
 }
 
@@ -292,7 +297,8 @@ void TSzelveny::Elrendezes()
 
 bool TSzelveny::illeszkedo() const
 {
-    return SzelvenyTipus == FajtaBontSzelveny || SzelvenyTipus == FajtaHuzSzelveny;
+    return SzelvenyTipus == FajtaBontSzelveny || SzelvenyTipus == FajtaHuzSzelveny ||
+           SzelvenyTipus == FajtaHuzBeSzelveny;
 }
 
 void TSzelveny::racsElrendezes(int hely)
@@ -382,6 +388,7 @@ void TSzelveny::racsElrendezes(int hely)
         QSize max(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (const kvx::AblakElhelyezes* e = kvx::AblakElhelyezes::Keres(this))
             max = e->LegnagyobbMeret(this);
+        elrendezesTerulete_ = max;
         const int gh = GombPanel->isVisibleTo(this) ? GombPanel->height() : 0;
         const int magas = max.height() - gh;
         const int fuggoleges = gorgeto_->verticalScrollBar()->sizeHint().width();
@@ -407,6 +414,9 @@ void TSzelveny::racsElrendezes(int hely)
             const auto egyedul = LegnagyobbCella(g, racs, olvashato, S, lap, magas - vizszintes);
             return std::max({olvashato, mellette.value_or(0), egyedul.value_or(0)});
         };
+        // The narrowest it may become: its grid at the smallest readable
+        // cells, the info text scrolling.
+        legkisebbSzelesseg_ = TartalomSzelesseg(g, racs, olvashato, RacsKornyezet{});
         // What it asks for: the whole width of the area at most.
         const int kert = illesztes(max.width());
         termeszetesCella_ = kert;
@@ -452,9 +462,23 @@ void TSzelveny::racsElrendezes(int hely)
         szelesseg += (5 - Oszlopok) * (S + 2);
     // ... and for its title: the window manager cuts a title wider than the
     // window (Keno's five columns at the smallest size). A ticket's title
-    // bar holds one button under a window manager that centres the title.
-    if (SzelvenyTipus == FajtaFoszelveny)
-        szelesseg = std::max(szelesseg, kvx::CimsorSzelesseg(windowTitle(), 1));
+    // bar holds one button under a window manager that centres the title;
+    // others show the window menu's icon and three buttons, each about as
+    // wide as the title bar is high, beside a title they may not centre.
+    if (SzelvenyTipus == FajtaFoszelveny) {
+        const QFontMetrics c(kvx::CimsorBetu());
+        int cimsor = 0;
+        if (const kvx::AblakElhelyezes* e = kvx::AblakElhelyezes::Keres(this))
+            cimsor = e->Keret(this).top();
+        if (cimsor <= 0)
+            cimsor = c.height() * 3 / 2;
+        szelesseg = std::max({szelesseg, kvx::CimsorSzelesseg(windowTitle(), 1),
+                              c.horizontalAdvance(windowTitle()) + 6 * cimsor});
+        // The grid in the middle of the room its title and info text made.
+        if (!jobbInfo_ && szelesseg > racsSzelesseg)
+            for (TSzamPanel* p : SzamPanelek)
+                p->move(p->x() + (szelesseg - racsSzelesseg) / 2, p->y());
+    }
 
     int magassag = grafikaAlja_;
     if (InfoLathato) {
@@ -524,13 +548,17 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
     v = v || kertMagassag + (h ? vizszintes : 0) > max.height() - gh;
     const int w = std::min(kertSzelesseg + (v ? fuggoleges : 0), max.width());
     // A list's ticket may become narrower where the screen has no room for
-    // it beside its list (its grid then fits the room); every other ticket
-    // keeps its width.
+    // it beside its list, down to its grid at the smallest readable cells
+    // (its grid then fits the room): a large text on a small screen leaves
+    // little beside the list, and a ticket over its list hides both. Every
+    // other ticket keeps its width.
     const bool szukulhet = SzelvenyTipus != FajtaFoszelveny;
     const int cella = illeszkedo()         ? termeszetesCella_
                       : SzamPanelek.empty() ? 0
                                             : SzamPanelek.front()->width();
-    const int legkisebb = szukulhet ? std::min(w, std::max(w / 2, 5 * cella + fuggoleges)) : w;
+    int legkisebb = szukulhet ? std::min(w, std::max(w / 2, 5 * cella + fuggoleges)) : w;
+    if (szukulhet && illeszkedo())
+        legkisebb = std::min(legkisebb, legkisebbSzelesseg_ + fuggoleges);
     // A ticket standing at its full width keeps it when that changes (a
     // scroll bar came or went with its height); one the placement made
     // narrower keeps its width, and so does one fitting its grid into the

@@ -126,7 +126,8 @@ private:
     // The content (grid and info panels) at its size, the window as large as
     // it within the area it may take, the buttons under it.
     void ablakMeret(int szelesseg, int magassag);
-    // A list's ticket (variation, draws): its grid fits the room it is given.
+    // A list's ticket (variation, draws) and the draw entry's: its grid fits
+    // the room it is given.
     bool illeszkedo() const;
     // The grid, the info panels and the window's size; `hely` is the width
     // the window was given (-1: the width its content asks for).
@@ -148,6 +149,10 @@ private:
     int termeszetesSzelesseg_ = 0;
     int termeszetesMagassag_ = 0;
     int termeszetesCella_ = 0;
+    // The narrowest it may become (its grid at the smallest readable cells),
+    // and the largest size the area allowed when it was laid out.
+    int legkisebbSzelesseg_ = 0;
+    QSize elrendezesTerulete_;
     int illesztettSzelesseg_ = -1;
     // Fitting the grid into the width just given: the window keeps it.
     bool szelessegMarad_ = false;

@@ -51,7 +51,7 @@ enum class Ablakkezelo { Openbox, Xfwm4, Metacity, Kwin, Merev };
 
 // The desktop's sans-serif family (tests/fixtures/fontconfig): Debian's
 // default, or the one a machine with fonts-noto-core installed resolves to.
-enum class Betuk { DejaVu, Noto };
+enum class Betuk { DejaVu, Noto, Cantarell };
 
 struct Kepernyo {
     int Meret;  // text size
@@ -87,6 +87,8 @@ void PrintTo(const Kepernyo& k, std::ostream* os)
         *os << ", QT_SCALE_FACTOR " << k.Skala;
     if (k.Betu == Betuk::Noto)
         *os << ", Noto Sans";
+    if (k.Betu == Betuk::Cantarell)
+        *os << ", Cantarell";
 }
 
 std::string nev(const ::testing::TestParamInfo<Kepernyo>& i)
@@ -101,6 +103,8 @@ std::string nev(const ::testing::TestParamInfo<Kepernyo>& i)
         n += "_skala" + std::to_string(k.Skala);
     if (k.Betu == Betuk::Noto)
         n += "_Noto";
+    if (k.Betu == Betuk::Cantarell)
+        n += "_Cantarell";
     return n;
 }
 
@@ -602,7 +606,9 @@ protected:
         // program's: the same whatever the machine has installed.
         env.insert(QStringLiteral("FONTCONFIG_FILE"),
                    QStringLiteral(KAVAREX_BETUK) +
-                       (k.Betu == Betuk::Noto ? QStringLiteral("/noto.conf") : QStringLiteral("/fonts.conf")));
+                       (k.Betu == Betuk::Noto        ? QStringLiteral("/noto.conf")
+                        : k.Betu == Betuk::Cantarell ? QStringLiteral("/cantarell.conf")
+                                                     : QStringLiteral("/fonts.conf")));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
@@ -723,6 +729,16 @@ protected:
         // one took its display.
         if (x_ && ablakkezeloAblak_) {
             EXPECT_EQ(x_->AblakkezeloAblak(), ablakkezeloAblak_) << "another window manager took the display";
+        }
+        // KAVAREX_KEP=<folder>: the screen as the test leaves it, for a
+        // reader to look at (ImageMagick's import).
+        if (const QString kep = qEnvironmentVariable("KAVAREX_KEP"); !kep.isEmpty() && x_) {
+            const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+            const QString nev = QString::fromStdString(std::string(t->test_suite_name()) + "." + t->name())
+                                    .replace(u'/', u'_');
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-display"), QString::fromLatin1(kijelzo_),
+                                                         QStringLiteral("-window"), QStringLiteral("root"),
+                                                         kep + u'/' + nev + QStringLiteral(".png")});
         }
         // What the program shows and said on its way, for a failure's reader.
         if (HasFailure() && program_.state() == QProcess::Running) {
@@ -1040,7 +1056,9 @@ protected:
     }
 
     // A point of the window's title bar that no window above it covers.
-    std::optional<QPoint> SzabadCim(const ProgramAblak& a)
+    // With `szeletIs` unset, only where the window manager's borders of
+    // the windows above leave it clear.
+    std::optional<QPoint> SzabadCim(const ProgramAblak& a, bool szeletIs = true)
     {
         const std::vector<xcb_window_t> sorrend = x_->Sorrend();
         const auto sajat = std::find(sorrend.begin(), sorrend.end(), a.Id);
@@ -1051,10 +1069,18 @@ protected:
         // window manager sizes the window by.
         const QRect k = x_->Keret(a.Id);
         const int y = (k.top() + std::max(k.top() + 10, x_->Kliens(a.Id).top())) / 2;
-        for (int x = k.left() + 40; x < k.right() - 80; x += 10) {
-            const QPoint p(x, y);
-            if (std::none_of(sajat + 1, sorrend.end(), [&](xcb_window_t f) { return x_->Keret(f).contains(p); }))
-                return p;
+        // Clear of the windows above by 12 px too where it can be: kwin
+        // sizes a window by a border outside its frame.
+        for (const int margo : {12, 0}) {
+            if (margo == 0 && !szeletIs)
+                break;
+            for (int x = k.left() + 40; x < k.right() - 80; x += 10) {
+                const QPoint p(x, y);
+                if (std::none_of(sajat + 1, sorrend.end(), [&](xcb_window_t f) {
+                        return x_->Keret(f).adjusted(-margo, -margo, margo, margo).contains(p);
+                    }))
+                    return p;
+            }
         }
         return std::nullopt;
     }
@@ -1984,13 +2010,16 @@ protected:
 TEST_P(ListaSzelvenyTest, AListsTicketLeavesItsNumbersAndButtonsInSight) { ListakEsSzelvenyeik(); }
 
 // Under Noto Sans too, whose lines are a sixth taller than DejaVu Sans's
-// and whose digits are narrower.
+// and whose digits are narrower, and under Cantarell; at 200%
+// at the largest size as well.
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
                                            Kepernyo{8, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
-                                           Kepernyo{8, 2560, 1440, Ablakkezelo::Openbox, 168}),
+                                           Kepernyo{8, 2560, 1440, Ablakkezelo::Openbox, 168},
+                                           Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 192},
+                                           Kepernyo{14, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Cantarell}),
                          nev);
 
 
@@ -2342,6 +2371,188 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, CimsorBezarasTest,
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
                          nev);
 
+// A file dialog and clicks on the windows' titles: while the dialog is
+// open the other windows stand in the order they stood, the dialog over
+// them all, and after it they are as before; a click on a title brings that
+// window (a list with its own ticket right over it) in front and leaves the
+// others in their order. kwin restacks a main window's transients as one
+// group, by when each was mapped.
+class CimKattintasSorrendTest : public AsztalTest {
+protected:
+    // The program's windows bottom first, those named in `ki` left out.
+    std::vector<QString> Nevsor(std::initializer_list<QString> ki = {})
+    {
+        std::vector<QString> v;
+        for (const ProgramAblak& a : Rend())
+            if (std::find(ki.begin(), ki.end(), a.Nev) == ki.end())
+                v.push_back(a.Nev.isEmpty() ? a.Cim.trimmed() : a.Nev);
+        return v;
+    }
+    static std::string szoveg(const std::vector<QString>& v)
+    {
+        return QStringList(v.begin(), v.end()).join(QStringLiteral(", ")).toStdString();
+    }
+    // The order stays `v` for a second and a half (a window manager that
+    // restacks late has done so by then).
+    void Marad(const std::vector<QString>& v, std::initializer_list<QString> ki, const char* mikor)
+    {
+        EXPECT_TRUE(varj([&] { return Nevsor(ki) == v; }, 5000))
+            << mikor << ": bottom first, the windows should stand " << szoveg(v) << ", they stand "
+            << szoveg(Nevsor(ki));
+        for (int i = 0; i < 6; ++i) {
+            QThread::msleep(250);
+            if (Nevsor(ki) != v) {
+                ADD_FAILURE() << mikor << ": the order changed to " << szoveg(Nevsor(ki)) << " from " << szoveg(v);
+                return;
+            }
+        }
+    }
+    // The order after a click on `n`'s title: `csoport` (bottom first)
+    // taken out of it and put on top.
+    static std::vector<QString> Elore(std::vector<QString> v, const std::vector<QString>& csoport)
+    {
+        for (const QString& c : csoport)
+            std::erase(v, c);
+        v.insert(v.end(), csoport.begin(), csoport.end());
+        return v;
+    }
+    // A window wholly covered (at the largest size on a small screen) is
+    // not clicked unless `kell`.
+    void CimreKattintas(const QString& n, const std::vector<QString>& csoport, bool kell = true)
+    {
+        const std::optional<ProgramAblak> a = Ablak(n);
+        ASSERT_TRUE(a) << n.toStdString();
+        const std::vector<QString> vart = Elore(Nevsor(), csoport);
+        const std::optional<QPoint> cim = SzabadCim(*a, false);
+        if (!cim && !kell)
+            return;
+        ASSERT_TRUE(cim) << "no part of " << nevVel(*a) << "'s title bar is in sight";
+        x_->Kattintas(*cim);
+        Marad(vart, {}, ("after a click on " + nevVel(*a) + "'s title").c_str());
+    }
+};
+
+TEST_P(CimKattintasSorrendTest, ADialogOrAClickLeavesTheOtherWindowsInTheirOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Parancs(QStringLiteral("InfoGomb"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    const std::vector<QString> rend = Nevsor();
+    ASSERT_EQ(rend.back(), QStringLiteral("Info")) << szoveg(rend);
+
+    Parancs(QStringLiteral("Megnyits1"));
+    ASSERT_TRUE(ModalisigValaszol(QStringLiteral("OpenDialog1"))) << "no file dialog";
+    Marad(rend, {QStringLiteral("OpenDialog1")}, "with the file dialog open");
+    EXPECT_EQ(Nevsor().back(), QStringLiteral("OpenDialog1")) << "the file dialog is not on top: " << szoveg(Nevsor());
+    x_->Billentyu(0xff1b);  // Escape
+    ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("OpenDialog1")); }, 5000)) << "the file dialog stays";
+    Marad(rend, {}, "after the file dialog");
+
+    ASSERT_NO_FATAL_FAILURE(CimreKattintas(QStringLiteral("HuzLista"), {QStringLiteral("HuzLista"), QStringLiteral("HSz")}));
+    ASSERT_NO_FATAL_FAILURE(CimreKattintas(QStringLiteral("HSz"), {QStringLiteral("HuzLista"), QStringLiteral("HSz")}));
+    ASSERT_NO_FATAL_FAILURE(CimreKattintas(QStringLiteral("Info"), {QStringLiteral("Info")}, false));
+    ASSERT_NO_FATAL_FAILURE(
+        CimreKattintas(QStringLiteral("BSz"), {QStringLiteral("BontLista"), QStringLiteral("BSz")}, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, CimKattintasSorrendTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}, Kepernyo{8, 1600, 1000}),
+                         nev);
+
+// The draw entry (the draws list's Hozzáadás) stands clear of its own
+// ticket: all 90 numbers of the ticket in sight, and the five numbers
+// clicked on it all in sight in the entry's Számsor row.
+class HuzasBevitelTest : public AsztalTest {};
+
+TEST_P(HuzasBevitelTest, TheDrawEntryLeavesItsTicketAndItsNumbersInSight)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzBe")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HBSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    SzamokLathatok(QStringLiteral("HBSz"), "as the entry opens");
+    const std::vector<std::pair<QRect, std::string>> szamok = Gombok(QStringLiteral("SZAMOK HBSz"));
+    ASSERT_GE(szamok.size(), 90u);
+    for (const int n : {7, 23, 45, 68, 90}) {
+        const auto i = std::find_if(szamok.begin(), szamok.end(),
+                                    [&](const auto& s) { return s.second.starts_with(std::to_string(n) + " "); });
+        ASSERT_NE(i, szamok.end()) << n;
+        x_->Kattintas(i->first.center());
+        QThread::msleep(200);
+    }
+    std::vector<std::pair<QRect, std::string>> cellak;
+    const auto beirva = [&] {
+        cellak = Gombok(QStringLiteral("CELLAK HuzBe Szamsor1Lista"));
+        return std::count_if(cellak.begin(), cellak.end(), [](const auto& c) { return !c.second.starts_with("-"); });
+    };
+    ASSERT_TRUE(varj([&] { return beirva() == 5; }, 5000)) << "the clicks did not enter five numbers";
+    const std::optional<ProgramAblak> be = Ablak(QStringLiteral("HuzBe"));
+    ASSERT_TRUE(be);
+    for (const auto& [r, c] : cellak) {
+        EXPECT_TRUE(c.ends_with(" 1")) << "the Számsor row's cell " << c << " is not wholly in sight";
+        Szabad(*be, r, "the Számsor row's cell " + c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasBevitelTest,
+                         ::testing::Values(Kepernyo{14, 1366, 768, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
+                                           Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}),
+                         nev);
+
+// Keno's main ticket, five columns at the smallest size: the window is
+// wider than its grid for its title and info text, and the grid stands in
+// the middle of it, no empty strip at one side.
+class KenoFoszelvenyTest : public AsztalTest {};
+
+TEST_P(KenoFoszelvenyTest, TheMainTicketsGridStandsInTheMiddleOfItsWindow)
+{
+    ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Foablak Játék")));
+    std::optional<QPoint> pont;
+    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Magyar Kenó "))).has_value(); }, 5000));
+    x_->Kattintas(*pont);
+    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG 10 számra"))).has_value(); }, 5000));
+    x_->Kattintas(*pont);
+    // Its confirmation answered Yes, anything else (an offer to download) No.
+    std::optional<ProgramAblak> doboz;
+    for (int i = 0; i < 8 && varj([&] { return (doboz = Modalis()).has_value(); }, 1500); ++i) {
+        if (!(doboz->Cim.contains(QStringLiteral("Jóváhagyás")) && Kattint(QStringLiteral("FELIRAT Igen"))) &&
+            !Kattint(QStringLiteral("FELIRAT Nem"))) {
+            ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
+        }
+        QThread::msleep(300);
+    }
+    ASSERT_TRUE(varj([&] { return Ablak(QStringLiteral("Foablak"))->Cim.contains(QStringLiteral("Kenó")); }, 5000))
+        << "the game did not switch";
+    AllandoKeretek();
+    const std::optional<ProgramAblak> fsz = Ablak(QStringLiteral("FSz"));
+    ASSERT_TRUE(fsz);
+    const std::vector<std::pair<QRect, std::string>> szamok = Gombok(QStringLiteral("SZAMOK FSz"));
+    ASSERT_EQ(szamok.size(), 80u);
+    QRect racs;
+    for (const auto& [r, sz] : szamok)
+        racs |= r;
+    const QRect kliens = x_->Kliens(fsz->Id);
+    const int bal = racs.left() - kliens.left();
+    const int jobb = kliens.right() - racs.right();
+    EXPECT_LE(std::abs(bal - jobb), 2) << "the grid " << teglalap(racs) << " in the window " << teglalap(kliens);
+    SzamokLathatok(QStringLiteral("FSz"), "in Keno");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KenoFoszelvenyTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
+
 // A panel that comes on at the screen's bottom takes part of the work area:
 // the main window is fitted into the area left, and its windows stay on it.
 class PanelTest : public AsztalTest {};
@@ -2448,6 +2659,16 @@ TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesI
     Leallitas();
     ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
     const std::map<QString, QRect> parancssor = ListaEsSzelveny("named on the command line");
+    // The main ticket stands over the main window, as after a plain start.
+    const auto hanyadik = [](const std::vector<ProgramAblak>& v, const QString& n) {
+        return std::find_if(v.begin(), v.end(), [&](const ProgramAblak& a) { return a.Nev == n; }) - v.begin();
+    };
+    std::vector<ProgramAblak> rend;
+    EXPECT_TRUE(varj([&] {
+        rend = Rend();
+        return hanyadik(rend, QStringLiteral("FSz")) > hanyadik(rend, QStringLiteral("Foablak")) &&
+               hanyadik(rend, QStringLiteral("FSz")) < static_cast<std::ptrdiff_t>(rend.size());
+    }, 3000)) << "bottom first, the windows stand " << nevek(rend);
     for (const auto& [n, r] : megnyitva)
         EXPECT_EQ(parancssor.at(n), r) << n.toStdString() << " stands at " << teglalap(parancssor.at(n))
                                        << " named on the command line, at " << teglalap(r)
