@@ -57,6 +57,9 @@
 //   CELLAK <window> <table>  the first row of that table: one "TEGLA x y w
 //                       h <text or -> <1 when wholly in sight>" line each
 //                       cell, then "VEGE"
+//   FULAK <window>      every tab of that window's tab bars: one "TEGLA x y
+//                       w h <caption> <1 when wholly in sight>" line each,
+//                       then "VEGE"
 //   GOMBOK <window>     every button in sight in that window (tool buttons
 //                       too), one "TEGLA ... <caption>" line each, then "VEGE"
 //   ESZKOZTAR           the main window's tool bar: "SAVJA x y w h <X window
@@ -87,6 +90,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QScreen>
+#include <QRegion>
 #include <QTableView>
 #include <QTableWidget>
 #include <QLabel>
@@ -350,6 +354,24 @@ void valasz(const QString& keres)
                     index = i;
                 }
         hol(talalt, talalt ? talalt->tabRect(index) : QRect());
+    } else if (utasitas == QStringLiteral("FULAK")) {
+        // Every tab of the window's tab bars: whole in sight, or cut by the
+        // bar's end or under its scroll buttons.
+        QWidget* w = ablak(arg);
+        for (QTabBar* b : w ? w->findChildren<QTabBar*>() : QList<QTabBar*>()) {
+            if (!b->isVisible())
+                continue;
+            QRegion lathato(b->rect());
+            for (const QToolButton* g : b->findChildren<QToolButton*>())
+                if (g->isVisible())
+                    lathato -= g->geometry();
+            for (int i = 0; i < b->count(); ++i) {
+                const QRect r = b->tabRect(i);
+                sor(teglalapSzoveg(b, r) + u' ' + b->tabText(i).trimmed() + u' ' +
+                    (lathato.intersected(r) == QRegion(r) ? u'1' : u'0'));
+            }
+        }
+        sor(QStringLiteral("VEGE"));
     } else if (utasitas == QStringLiteral("GORGETO")) {
         QWidget* w = ablak(arg);
         QScrollBar* legszelesebb = nullptr;

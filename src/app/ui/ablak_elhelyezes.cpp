@@ -959,13 +959,18 @@ void AblakElhelyezes::rakasValtozott()
         return;
     // A window on top that the program did not bring there, activated by
     // its user before it was raised (kwin), or a list's ticket (which takes
-    // no keyboard): its user raised it by its title bar.
+    // no keyboard): its user raised it by its title bar. Not while the
+    // window manager is still stacking a window just shown or closed, nor
+    // the program's own repair (kwin reverses the group on its way).
+    const qint64 ido = monotonMs();
+    const bool nyugodt = ido - megjelenesIdo_ > kFrissMegjelenes && ido - bezarasIdo_ > kFrissMegjelenes &&
+                         ido - javitasIdo_ > kFrissMegjelenes;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->windowHandle() != most->back() || w == legutobbi || !talal(w))
             continue;
         bool felhasznalo = w == kesoAktivalasa();
         for (QWidget* l : QApplication::topLevelWidgets())
-            felhasznalo = felhasznalo || (l != legutobbi && l->isVisible() && sajatSzelvenye(w, l));
+            felhasznalo = felhasznalo || (nyugodt && l != legutobbi && l->isVisible() && sajatSzelvenye(w, l));
         if (felhasznalo) {
             elolJott(w);
             return;
@@ -990,6 +995,7 @@ void AblakElhelyezes::parokEgyutt(const std::vector<QWidget*>& kivant, const std
             // take a restack under a sibling for a plain lower), elsewhere
             // the one restacked by the other.
             const auto felso = static_cast<std::ptrdiff_t>(most.size()) - 1;
+            javitasIdo_ = monotonMs();
             if (std::max(il, isz) == felso) {
                 if (!elolreJohet(l) || !elolreJohet(sz))
                     continue;
@@ -1142,6 +1148,7 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
     if (probak_ >= 4)
         return;
     ++probak_;
+    javitasIdo_ = monotonMs();
     // The last repair brought no more windows into their places from the
     // top down: the window manager takes the other way.
     std::size_t helyen = 0;

@@ -257,8 +257,10 @@ private:
     QPointer<QWidget> megjelent_;
     qint64 megjelenesIdo_ = -1000000;
     bool sorrendVar_ = false;
-    // When a window of the program last closed (monotonic ms).
+    // When a window of the program last closed, and when the program last
+    // asked for its order (monotonic ms).
     qint64 bezarasIdo_ = -1000000;
+    qint64 javitasIdo_ = -1000000;
     // A window its user activated that was not yet on top, and when: the
     // window manager's raise that follows is its user's.
     QPointer<QWidget> kesoAktivalas_;

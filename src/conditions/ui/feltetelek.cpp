@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -151,6 +152,7 @@ void TFeltetelek::FormCreate()
     // where the screen has room; a narrower one scrolls the tabs.
     FeltetelekPC->setUsesScrollButtons(true);
     FeltetelekPC->setElideMode(Qt::ElideNone);
+    FeltetelekPC->installEventFilter(this);
     fo->addWidget(FeltetelekPC, 1);
     EloszlasLapEpites();
     SzamkeszletPanel = new TSzamkeszletPanel(*this, EloszlasTS);
@@ -1000,8 +1002,34 @@ void TFeltetelek::OptBontModEditDblClick()
                                                                                    : OptBontModEdit->maximum());
 }
 
+void TFeltetelek::FulBetuIgazitas()
+{
+    // Every caption whole in the room the window gives the tabs: a large
+    // text on a small screen gives the captions a smaller font (down to the
+    // smallest readable) before they scroll.
+    QTabBar* b = FeltetelekPC->tabBar();
+    const QFont alap = font();
+    const auto szelesseg = [&](const QFont& f) {
+        const QFontMetrics most(b->font()), uj(f);
+        int w = 0;
+        for (int i = 0; i < b->count(); ++i)
+            w += b->tabRect(i).width() - most.horizontalAdvance(b->tabText(i)) + uj.horizontalAdvance(b->tabText(i));
+        return w;
+    };
+    QFont f = alap;
+    constexpr qreal kLegkisebb = 8;
+    while (f.pointSizeF() > kLegkisebb && szelesseg(f) > FeltetelekPC->width())
+        f.setPointSizeF(std::max(kLegkisebb, f.pointSizeF() - 1));
+    // At the window's own size the bar takes its font again, and follows a
+    // change of the text size.
+    if (f != b->font())
+        b->setFont(f == alap ? QFont() : f);
+}
+
 bool TFeltetelek::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == FeltetelekPC && e->type() == QEvent::Resize)
+        FulBetuIgazitas();
     if (e->type() == QEvent::FocusIn) {
         if (o == MobAllapotBox) MobAllapotBoxEnter();
         if (o == FixAllapotBox) FixAllapotBoxEnter();

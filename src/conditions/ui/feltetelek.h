@@ -256,6 +256,8 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The tabs' captions take the font that shows them all in the width.
+    void FulBetuIgazitas();
 
 private:
     friend class TTalalatiAranyLap;

@@ -1096,6 +1096,48 @@ protected:
         ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     }
 
+    // Numbers marked and run, the variation list and the draws list open,
+    // each with its ticket.
+    void KetLista()
+    {
+        ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+        ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        Parancs(QStringLiteral("Listzs3"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    }
+
+    // Another game chosen from the Játék menu by the items named in turn
+    // (a submenu's, then its item): the switch's confirmations answered
+    // Yes, anything else (an offer to download) No; `dobozonkent` sees
+    // each box first. The main window's title then names the game.
+    void JatekValtas(const QStringList& pontok, const QString& cimben,
+                     const std::function<void()>& dobozonkent = {})
+    {
+        ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Foablak Játék")));
+        for (const QString& p : pontok) {
+            std::optional<QPoint> pont;
+            ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG ") + p)).has_value(); }, 5000))
+                << p.toStdString();
+            x_->Kattintas(*pont);
+        }
+        QThread::msleep(500);
+        std::optional<ProgramAblak> doboz;
+        for (int i = 0; i < 8 && varj([&] { return (doboz = Modalis()).has_value(); }, 1500); ++i) {
+            if (dobozonkent)
+                dobozonkent();
+            if (!(doboz->Cim.contains(QStringLiteral("Jóváhagyás")) && Kattint(QStringLiteral("FELIRAT Igen"))) &&
+                !Kattint(QStringLiteral("FELIRAT Nem"))) {
+                ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
+            }
+            QThread::msleep(300);
+        }
+        EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("Foablak"))->Cim.contains(cimben); }, 5000))
+            << "the game did not switch";
+    }
+
     // Where the program says a rectangle is on the screen.
     std::optional<QRect> Tegla(const QString& k)
     {
@@ -1859,24 +1901,7 @@ TEST_P(SorrendTest, TheWindowOpenedLastIsInFrontAndTheOthersKeepTheirOrder)
     ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("Beallitasok")); }));
 
     // A game without its database: the switch's boxes stand on the screen.
-    // Its confirmations are answered Yes, anything else (an offer to
-    // download) No.
-    ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Foablak Játék")));
-    std::optional<QPoint> pont;
-    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Magyar 6/45"))).has_value(); }, 5000));
-    x_->Kattintas(*pont);
-    QThread::msleep(500);
-    std::optional<ProgramAblak> doboz;
-    for (int i = 0; i < 8 && varj([&] { return (doboz = Modalis()).has_value(); }, 1500); ++i) {
-        EwmhSzabalyok("game switch's box");
-        if (!(doboz->Cim.contains(QStringLiteral("Jóváhagyás")) && Kattint(QStringLiteral("FELIRAT Igen"))) &&
-            !Kattint(QStringLiteral("FELIRAT Nem"))) {
-            ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
-        }
-        QThread::msleep(300);
-    }
-    EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("Foablak"))->Cim.contains(QStringLiteral("6/45")); }, 5000))
-        << "the game did not switch";
+    JatekValtas({QStringLiteral("Magyar 6/45")}, QStringLiteral("6/45"), [&] { EwmhSzabalyok("game switch's box"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, SorrendTest,
@@ -2091,13 +2116,7 @@ class VisszaallitasSorrendTest : public AsztalTest {};
 
 TEST_P(VisszaallitasSorrendTest, MinimiseAndRestoreKeepTheWindowsOrder)
 {
-    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(KetLista());
     Parancs(QStringLiteral("eszt1"));
     ASSERT_TRUE(Megjelenik(QStringLiteral("BontTeszt")));
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
@@ -2434,13 +2453,7 @@ protected:
 
 TEST_P(CimKattintasSorrendTest, ADialogOrAClickLeavesTheOtherWindowsInTheirOrder)
 {
-    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(KetLista());
     Parancs(QStringLiteral("InfoGomb"));
     ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
     ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
@@ -2519,23 +2532,9 @@ class KenoFoszelvenyTest : public AsztalTest {};
 
 TEST_P(KenoFoszelvenyTest, TheMainTicketsGridStandsInTheMiddleOfItsWindow)
 {
-    ASSERT_TRUE(Kattint(QStringLiteral("MENUCIM Foablak Játék")));
-    std::optional<QPoint> pont;
-    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG Magyar Kenó "))).has_value(); }, 5000));
-    x_->Kattintas(*pont);
-    ASSERT_TRUE(varj([&] { return (pont = Hol(QStringLiteral("MENUSZOVEG 10 számra"))).has_value(); }, 5000));
-    x_->Kattintas(*pont);
-    // Its confirmation answered Yes, anything else (an offer to download) No.
-    std::optional<ProgramAblak> doboz;
-    for (int i = 0; i < 8 && varj([&] { return (doboz = Modalis()).has_value(); }, 1500); ++i) {
-        if (!(doboz->Cim.contains(QStringLiteral("Jóváhagyás")) && Kattint(QStringLiteral("FELIRAT Igen"))) &&
-            !Kattint(QStringLiteral("FELIRAT Nem"))) {
-            ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT OK")));
-        }
-        QThread::msleep(300);
-    }
-    ASSERT_TRUE(varj([&] { return Ablak(QStringLiteral("Foablak"))->Cim.contains(QStringLiteral("Kenó")); }, 5000))
-        << "the game did not switch";
+    ASSERT_NO_FATAL_FAILURE(
+        JatekValtas({QStringLiteral("Magyar Kenó "), QStringLiteral("10 számra")}, QStringLiteral("Kenó")));
+    ASSERT_FALSE(HasFailure());
     AllandoKeretek();
     const std::optional<ProgramAblak> fsz = Ablak(QStringLiteral("FSz"));
     ASSERT_TRUE(fsz);
@@ -2552,6 +2551,27 @@ TEST_P(KenoFoszelvenyTest, TheMainTicketsGridStandsInTheMiddleOfItsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KenoFoszelvenyTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
+
+// The conditions' tabs at the largest text size on a small or scaled
+// screen: every caption whole, none under the bar's scroll buttons.
+class FulakTest : public AsztalTest {};
+
+TEST_P(FulakTest, EveryTabCaptionOfTheConditionsIsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    Parancs(QStringLiteral("Listzs1"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    const std::vector<std::pair<QRect, std::string>> fulak = Gombok(QStringLiteral("FULAK Feltetelek"));
+    ASSERT_EQ(fulak.size(), 8u);
+    for (const auto& [r, f] : fulak)
+        EXPECT_TRUE(f.ends_with(" 1")) << "the tab " << f.substr(0, f.size() - 2) << " is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FulakTest,
+                         ::testing::Values(Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 192}, Kepernyo{20, 1366, 768}),
+                         nev);
 
 // A panel that comes on at the screen's bottom takes part of the work area:
 // the main window is fitted into the area left, and its windows stay on it.
