@@ -39,6 +39,16 @@ protected:
 
     void writeIni(const std::string& text) { ASSERT_TRUE(writeFileAtomic(f.IniAllomany, std::string_view(text))); }
     IniEredmeny read() { return KavarexIniOlvas(s, g, f, k); }
+    // The file read back into fresh settings, the remembered folders
+    // reset first.
+    void visszaolvasas(Settings& r, GameParams& rg, Folders& rf)
+    {
+        MainState rm;
+        rf = f;
+        UtolsoKonyvtarakAlap(rf);
+        SzelvIniAlap(r, rg, rm, 16);
+        ASSERT_TRUE(KavarexIniOlvas(r, rg, rf, k).Rendben);
+    }
     IniFile fileNow()
     {
         IniFile ini;
@@ -152,11 +162,8 @@ TEST_F(SettingsIni, WrittenSettingsReadBackEqual)
 
     Settings r;
     GameParams rg;
-    MainState rm;
-    Folders rf = f;
-    UtolsoKonyvtarakAlap(rf);
-    SzelvIniAlap(r, rg, rm, 16);
-    ASSERT_TRUE(KavarexIniOlvas(r, rg, rf, k).Rendben);
+    Folders rf;
+    ASSERT_NO_FATAL_FAILURE(visszaolvasas(r, rg, rf));
 
     Settings expected = s;
     expected.InditasokSzama = 7;  // one more start
@@ -186,11 +193,8 @@ TEST_F(SettingsIni, FoldersNamedOutsideUtf8ReadBackAsTheirBytes)
 
     Settings r;
     GameParams rg;
-    MainState rm;
-    Folders rf = f;
-    UtolsoKonyvtarakAlap(rf);
-    SzelvIniAlap(r, rg, rm, 16);
-    ASSERT_TRUE(KavarexIniOlvas(r, rg, rf, k).Rendben);
+    Folders rf;
+    ASSERT_NO_FATAL_FAILURE(visszaolvasas(r, rg, rf));
     EXPECT_EQ(rf.UtolsoKonyvtarak, f.UtolsoKonyvtarak);
 }
 

@@ -158,6 +158,15 @@ bool sajatSzelvenye(const QWidget* szelveny, const QWidget* lista)
            (sz == AblakFajta::HuzSzelveny && l == AblakFajta::HuzLista);
 }
 
+// The open list whose own ticket the window is; none for another window.
+QWidget* nyitottListaja(const QWidget* szelveny)
+{
+    for (QWidget* l : QApplication::topLevelWidgets())
+        if (l != szelveny && l->isVisible() && sajatSzelvenye(szelveny, l))
+            return l;
+    return nullptr;
+}
+
 bool normalAllapotu(const QWidget* w)
 {
     return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
@@ -925,9 +934,8 @@ void AblakElhelyezes::elolJott(QWidget* w)
 void AblakElhelyezes::elolreTesz(QWidget* w)
 {
     // A list's own ticket comes in front with its list right under it.
-    for (QWidget* l : QApplication::topLevelWidgets())
-        if (l != w && l->isVisible() && sajatSzelvenye(w, l) && talal(l))
-            allapot(l).Elol = ++elolSzamlalo_;
+    if (QWidget* l = nyitottListaja(w); l && talal(l))
+        allapot(l).Elol = ++elolSzamlalo_;
     allapot(w).Elol = ++elolSzamlalo_;
 }
 
@@ -968,10 +976,8 @@ void AblakElhelyezes::rakasValtozott()
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->windowHandle() != most->back() || w == legutobbi || !talal(w))
             continue;
-        bool felhasznalo = w == kesoAktivalasa();
-        for (QWidget* l : QApplication::topLevelWidgets())
-            felhasznalo = felhasznalo || (nyugodt && l != legutobbi && l->isVisible() && sajatSzelvenye(w, l));
-        if (felhasznalo) {
+        const QWidget* lista = nyitottListaja(w);
+        if (w == kesoAktivalasa() || (nyugodt && lista && lista != legutobbi)) {
             elolJott(w);
             return;
         }
@@ -981,33 +987,34 @@ void AblakElhelyezes::rakasValtozott()
 
 void AblakElhelyezes::parokEgyutt(const std::vector<QWidget*>& kivant, const std::vector<QWindow*>& most)
 {
-    const auto hol = [&](const QWidget* w) { return std::find(most.begin(), most.end(), w->windowHandle()) - most.begin(); };
-    for (QWidget* l : kivant)
-        for (QWidget* sz : kivant) {
-            if (!sajatSzelvenye(sz, l))
+    const auto hol = [&](const QWidget* w) {
+        return std::find(most.begin(), most.end(), w->windowHandle()) - most.begin();
+    };
+    const auto felso = static_cast<std::ptrdiff_t>(most.size()) - 1;
+    for (QWidget* sz : kivant) {
+        QWidget* l = nyitottListaja(sz);
+        if (!l)
+            continue;
+        const auto il = hol(l), isz = hol(sz);
+        if (isz == il + 1 || il > felso || isz > felso)
+            continue;
+        // The one its user raised stays where it came, the other joins it:
+        // on top both raised in their order (a window manager may take a
+        // restack under a sibling for a plain lower), elsewhere the one
+        // restacked by the other.
+        javitasIdo_ = monotonMs();
+        if (std::max(il, isz) == felso) {
+            if (!elolreJohet(l) || !elolreJohet(sz))
                 continue;
-            const auto il = hol(l), isz = hol(sz);
-            if (isz == il + 1 || il >= static_cast<std::ptrdiff_t>(most.size()) ||
-                isz >= static_cast<std::ptrdiff_t>(most.size()))
-                continue;
-            // The one its user raised stays where it came, the other joins
-            // it: on top both raised in their order (a window manager may
-            // take a restack under a sibling for a plain lower), elsewhere
-            // the one restacked by the other.
-            const auto felso = static_cast<std::ptrdiff_t>(most.size()) - 1;
-            javitasIdo_ = monotonMs();
-            if (std::max(il, isz) == felso) {
-                if (!elolreJohet(l) || !elolreJohet(sz))
-                    continue;
-                if (isz == felso)
-                    l->raise();
-                sz->raise();
-            } else if (isz > il) {
-                platform::AlaRendezes(l->windowHandle(), sz->windowHandle());
-            } else {
-                platform::AlaRendezes(sz->windowHandle(), most[static_cast<std::size_t>(il + 1)]);
-            }
+            if (isz == felso)
+                l->raise();
+            sz->raise();
+        } else if (isz > il) {
+            platform::AlaRendezes(l->windowHandle(), sz->windowHandle());
+        } else {
+            platform::AlaRendezes(sz->windowHandle(), most[static_cast<std::size_t>(il + 1)]);
         }
+    }
 }
 
 void AblakElhelyezes::sorrendKell()

@@ -730,16 +730,7 @@ protected:
         if (x_ && ablakkezeloAblak_) {
             EXPECT_EQ(x_->AblakkezeloAblak(), ablakkezeloAblak_) << "another window manager took the display";
         }
-        // KAVAREX_KEP=<folder>: the screen as the test leaves it, for a
-        // reader to look at (ImageMagick's import).
-        if (const QString kep = qEnvironmentVariable("KAVAREX_KEP"); !kep.isEmpty() && x_) {
-            const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-            const QString nev = QString::fromStdString(std::string(t->test_suite_name()) + "." + t->name())
-                                    .replace(u'/', u'_');
-            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-display"), QString::fromLatin1(kijelzo_),
-                                                         QStringLiteral("-window"), QStringLiteral("root"),
-                                                         kep + u'/' + nev + QStringLiteral(".png")});
-        }
+        Kep("end");
         // What the program shows and said on its way, for a failure's reader.
         if (HasFailure() && program_.state() == QProcess::Running) {
             std::fprintf(stderr, "--- the program's windows, bottom first:\n");
@@ -1537,6 +1528,21 @@ protected:
 
     void KeretekEgyeznek(const char* hol) { Szabalyok(hol, [this] { return KeretElteresek(); }, 3000); }
 
+    // KAVAREX_KEP=<folder>: the screen now, for a reader to look at
+    // (ImageMagick's import), named after the test and `mikor`.
+    void Kep(const std::string& mikor)
+    {
+        const QString kep = qEnvironmentVariable("KAVAREX_KEP");
+        if (kep.isEmpty() || !x_)
+            return;
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        QString nev = QString::fromStdString(std::string(t->test_suite_name()) + "." + t->name() + "." + mikor);
+        nev.replace(u'/', u'_').replace(u' ', u'_').replace(u',', u'_');
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-display"), QString::fromLatin1(kijelzo_),
+                                                     QStringLiteral("-window"), QStringLiteral("root"),
+                                                     kep + u'/' + nev + QStringLiteral(".png")});
+    }
+
     // The main window's "Feltételek" menu, opened by a click on its title
     // where the X server has it, opens right under its title.
     void MenuACimeAlatt(const std::string& mikor)
@@ -1562,6 +1568,7 @@ protected:
         const int bal = std::min(cim.left(), monitor.right() + 1 - m.width());
         EXPECT_TRUE(std::abs(m.left() - bal) <= 3 && std::abs(m.top() - (cim.bottom() + 1)) <= 3)
             << "the menu opened at " << teglalap(m) << ", its title stands at " << teglalap(cim);
+        Kep(mikor + " menu");
         x_->Billentyu(0xff1b);  // Escape
         EXPECT_TRUE(varj([&] { return Kerdes(QStringLiteral("NYITOTTMENU")) == "NINCS"; }, 5000))
             << "Escape left the menu open";
