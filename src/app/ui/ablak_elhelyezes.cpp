@@ -1274,9 +1274,16 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         allapot(ablak).Visszaallitva = false;
         return;
     }
+    const AblakFajta fajta = AblakFajtaNevbol(kvx::UtvonalBajtok(ablak->objectName()));
+    // A list's ticket (and the draw entry's) may be narrower than it asks,
+    // down to its smallest, where its list leaves it no more room beside it.
+    const bool szukulhet = fajta == AblakFajta::BontSzelveny || fajta == AblakFajta::HuzSzelveny ||
+                           fajta == AblakFajta::HuzBeSzelveny;
     // A dialog as wide as its title: the window manager cuts a title wider
-    // than the window.
-    if (qobject_cast<QDialog*>(ablak) && ablak->width() < CimSzelesseg(ablak->windowTitle())) {
+    // than the window. Not such a ticket standing beside its list: a longer
+    // title of the line it shows would take it over the list.
+    if (qobject_cast<QDialog*>(ablak) && ablak->width() < CimSzelesseg(ablak->windowTitle()) &&
+        !(szukulhet && ablak->isVisible() && allapot(ablak).Elhelyezve)) {
         const int w = std::min({CimSzelesseg(ablak->windowTitle()), ablak->maximumWidth(), MunkaTerulet().width()});
         if (w > ablak->width())
             ablak->resize(w, ablak->height());
@@ -1284,7 +1291,6 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const bool ujraMutatva = allapot(ablak).Rejtve;
     if (ablak->isVisible())
         allapot(ablak).Rejtve = false;
-    const AblakFajta fajta = AblakFajtaNevbol(kvx::UtvonalBajtok(ablak->objectName()));
     ElhelyezesiKep k;
     k.Fo = Meretek();
     k.MunkaTerulet = teglalap(MunkaTerulet());
@@ -1354,11 +1360,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     const int kh = m.top() + m.bottom();
     // Where its frame stands, or stood when it was last shown.
     const QPoint hol = KeretHelye(ablak).topLeft();
-    // A list's ticket (and the draw entry's) asks for its whole width, and
-    // may become narrower down to its smallest where its list leaves it no
-    // more room beside it.
-    const bool szukulhet = fajta == AblakFajta::BontSzelveny || fajta == AblakFajta::HuzSzelveny ||
-                           fajta == AblakFajta::HuzBeSzelveny;
+    // Such a ticket asks for its whole width, and may become narrower.
     const int szelesseg = szukulhet && ablak->maximumWidth() < QWIDGETSIZE_MAX ? ablak->maximumWidth() : ablak->width();
     const Teglalap most{hol.x(), hol.y(), szelesseg + kw, ablak->height() + kh};
     const int minSzelesseg = szukulhet ? std::min(most.Width, ablak->minimumWidth() + kw) : most.Width;

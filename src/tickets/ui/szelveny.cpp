@@ -580,9 +580,13 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
 void TSzelveny::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    // Given another width (beside its list): the grid fits it, the window
-    // keeps it.
-    if (illeszkedo() && !szelessegMarad_ && !elrendezesben_ && width() != illesztettSzelesseg_) {
+    // Given another width (beside its list), or made lower as the main
+    // window's move left less room under its tool bar: the grid fits it,
+    // the window keeps its width. A grid laid out for the earlier room would
+    // hide its last rows.
+    const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
+    const bool masTerulet = hely && isVisible() && hely->LegnagyobbMeret(this) != elrendezesTerulete_;
+    if (illeszkedo() && !szelessegMarad_ && !elrendezesben_ && (width() != illesztettSzelesseg_ || masTerulet)) {
         szelessegMarad_ = true;
         illesztettSzelesseg_ = width();
         racsElrendezes(width());

@@ -1478,6 +1478,24 @@ protected:
         }
     }
 
+    // The window that has the keyboard and its widget taking the keys.
+    std::pair<QString, QString> Billentyuzet()
+    {
+        const QList<QByteArray> r = Kerdes(QStringLiteral("BILLENTYUZET")).split(' ');
+        if (r.size() != 3)
+            return {};
+        return {QString::fromUtf8(r[1]), QString::fromUtf8(r[2])};
+    }
+    bool BillentyuzetNala(const QString& ablak)
+    {
+        return varj([&] { return Billentyuzet().first == ablak; }, 5000);
+    }
+    int AktSor(const QString& ablak)
+    {
+        const QList<QByteArray> r = Kerdes(QStringLiteral("AKTSOR ") + ablak).split(' ');
+        return r.size() == 2 ? r[1].toInt() : -2;
+    }
+
     // The list's first (number) column and its buttons clear of its own
     // ticket's frame.
     void SajatSzelvenyeMellett(const QString& lista, const QString& szelveny, const std::string& mikor)
@@ -2326,7 +2344,48 @@ protected:
         KeretekEgyeznek(mikor.c_str());
         MenuACimeAlatt(mikor);
         Kovettek(elotte, most, mikor);
-        return most;
+        ListakSzelvenyei(mikor);
+        return AllandoKeretek();
+    }
+
+    // Each list's ticket shows all its numbers in the room the move left
+    // it (lower under a tool bar moved down), and the next line of its list
+    // shown does not widen it over the list.
+    void ListakSzelvenyei(const std::string& mikor)
+    {
+        for (const auto& [lista, szelveny] : {std::pair{QStringLiteral("BontLista"), QStringLiteral("BSz")},
+                                              std::pair{QStringLiteral("HuzLista"), QStringLiteral("HSz")}}) {
+            SCOPED_TRACE(szelveny.toStdString() + " " + mikor);
+            const std::optional<ProgramAblak> l = Ablak(lista);
+            const std::optional<ProgramAblak> sz = Ablak(szelveny);
+            ASSERT_TRUE(l && sz);
+            const auto rejtett = [&] {
+                std::string v;
+                for (const auto& [r, sor] : Gombok(QStringLiteral("SZAMOK ") + szelveny))
+                    if (!sor.ends_with(" 1"))
+                        v += sor.substr(0, sor.find(' ')) + " ";
+                return v;
+            };
+            EXPECT_EQ(rejtett(), "") << "numbers scrolled out of sight, its frame " << teglalap(x_->Keret(sz->Id));
+            const QRect elotte = x_->Keret(sz->Id);
+            x_->Aktivalas(l->Id);
+            ASSERT_TRUE(BillentyuzetNala(lista)) << "the list did not take the keyboard";
+            // (The draws list stands on its last line.)
+            const int sor = AktSor(lista);
+            const int vart = sor > 0 ? sor - 1 : sor + 1;
+            x_->Billentyu(sor > 0 ? 0xff52 : 0xff54);  // Up, Down
+            ASSERT_TRUE(varj([&] { return AktSor(lista) == vart; }, 3000)) << "the key did not move the row " << sor;
+            AllandoKeretek();
+            const QRect utana = x_->Keret(sz->Id);
+            const QRect listaKerete = x_->Keret(l->Id);
+            EXPECT_EQ(utana.width(), elotte.width()) << "the ticket stood at " << teglalap(elotte) << ", now at "
+                                                      << teglalap(utana);
+            EXPECT_LE((utana & listaKerete).width(), (elotte & listaKerete).width())
+                << "the ticket came further over its list " << teglalap(listaKerete) << ": from "
+                << teglalap(elotte) << " to " << teglalap(utana);
+            EXPECT_EQ(rejtett(), "") << "numbers scrolled out of sight after the row change, its frame "
+                                     << teglalap(utana);
+        }
     }
 };
 
@@ -2941,23 +3000,6 @@ protected:
         QThread::msleep(60);
     }
 
-    // The window that has the keyboard and its widget taking the keys.
-    std::pair<QString, QString> Billentyuzet()
-    {
-        const QList<QByteArray> r = Kerdes(QStringLiteral("BILLENTYUZET")).split(' ');
-        if (r.size() != 3)
-            return {};
-        return {QString::fromUtf8(r[1]), QString::fromUtf8(r[2])};
-    }
-    bool BillentyuzetNala(const QString& ablak)
-    {
-        return varj([&] { return Billentyuzet().first == ablak; }, 5000);
-    }
-    int AktSor(const QString& ablak)
-    {
-        const QList<QByteArray> r = Kerdes(QStringLiteral("AKTSOR ") + ablak).split(' ');
-        return r.size() == 2 ? r[1].toInt() : -2;
-    }
 };
 
 // After a number click the main ticket has the keyboard; the main menu's
