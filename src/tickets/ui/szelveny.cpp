@@ -303,6 +303,8 @@ bool TSzelveny::illeszkedo() const
 
 void TSzelveny::racsElrendezes(int hely)
 {
+    if (const kvx::AblakElhelyezes* e = kvx::AblakElhelyezes::Keres(this))
+        elrendezesTerulete_ = e->LegnagyobbMeret(this);
     const GameParams& g = game();
     const SzelvenySor& look = Look();
     const JatekRacsAdat racs = kvx::JatekRacs(g.LottoIndex);
@@ -388,7 +390,6 @@ void TSzelveny::racsElrendezes(int hely)
         QSize max(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (const kvx::AblakElhelyezes* e = kvx::AblakElhelyezes::Keres(this))
             max = e->LegnagyobbMeret(this);
-        elrendezesTerulete_ = max;
         const int gh = GombPanel->isVisibleTo(this) ? GombPanel->height() : 0;
         const int magas = max.height() - gh;
         const int fuggoleges = gorgeto_->verticalScrollBar()->sizeHint().width();
@@ -577,9 +578,38 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
     belsoElrendezes();
 }
 
+bool TSzelveny::foszelvenyIgazitas()
+{
+    // The main ticket's room is the area under the main window's tool bar,
+    // and its cells are as large as that room takes: a move of the main
+    // window that left it more or less room lays it out for the new one,
+    // its numbers whole in sight (its size is never its user's).
+    const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
+    if (SzelvenyTipus != FajtaFoszelveny || !hely || !isVisible() || elrendezesben_ ||
+        hely->LegnagyobbMeret(this) == elrendezesTerulete_)
+        return false;
+    // Its info text keeps the height its lines take. It stays where the
+    // move put it.
+    const bool szoveg = szovegSzerint_;
+    szelessegMarad_ = true;
+    Elrendezes();
+    if (szoveg)
+        MagassagIgazitas();
+    szelessegMarad_ = false;
+    return true;
+}
+
+void TSzelveny::moveEvent(QMoveEvent* e)
+{
+    QDialog::moveEvent(e);
+    foszelvenyIgazitas();
+}
+
 void TSzelveny::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    if (foszelvenyIgazitas())
+        return;
     // Given another width (beside its list), or made lower as the main
     // window's move left less room under its tool bar: the grid fits it,
     // the window keeps its width. A grid laid out for the earlier room would

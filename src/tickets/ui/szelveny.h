@@ -110,6 +110,7 @@ protected:
     // Every ticket but the main one stands where the placement service puts it.
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
     int SorMagassag() const { return sorMagassag_; }
     double MeretSzorzo() const;
@@ -132,6 +133,7 @@ private:
     // The grid, the info panels and the window's size; `hely` is the width
     // the window was given (-1: the width its content asks for).
     void racsElrendezes(int hely);
+    bool foszelvenyIgazitas();
     // The scrolled content and the buttons for the window's size now.
     void belsoElrendezes();
 
@@ -154,7 +156,8 @@ private:
     int legkisebbSzelesseg_ = 0;
     QSize elrendezesTerulete_;
     int illesztettSzelesseg_ = -1;
-    // Fitting the grid into the width just given: the window keeps it.
+    // Fitting the grid into the width (or, the main ticket, the room) just
+    // given: the window keeps it, and its place.
     bool szelessegMarad_ = false;
     bool elrendezesben_ = false;
     // The info panels' heights follow their texts (MagassagIgazitas ran

@@ -2222,9 +2222,16 @@ protected:
                     << n.toStdString() << " left the work area: " << teglalap(j->second);
             } else if (meret && munka.contains(vart) && !(sav && vart.intersects(*sav)) &&
                        vart.left() >= fo.left() && vart.right() <= fo.right()) {
-                EXPECT_EQ(j->second, vart)
-                    << n.toStdString() << " stands at " << teglalap(j->second) << ", not moved by the main window's "
-                    << d.x() << "," << d.y() << " from " << teglalap(r);
+                // The main ticket's size is the room under the tool bar.
+                if (n == QStringLiteral("FSz")) {
+                    EXPECT_EQ(j->second.topLeft(), vart.topLeft())
+                        << "the main ticket stands at " << teglalap(j->second) << ", not moved by the main window's "
+                        << d.x() << "," << d.y() << " from " << teglalap(r);
+                } else {
+                    EXPECT_EQ(j->second, vart)
+                        << n.toStdString() << " stands at " << teglalap(j->second)
+                        << ", not moved by the main window's " << d.x() << "," << d.y() << " from " << teglalap(r);
+                }
             } else {
                 tartva.insert(n);
                 EXPECT_TRUE(munka.contains(j->second))
@@ -2323,6 +2330,24 @@ protected:
         KovetesTest::SetUp();
     }
 
+    // The main window un-maximised as the user does it: by the title bar's
+    // button, under kwin by a double-click on the title.
+    void Kimaximalas()
+    {
+        const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+        ASSERT_TRUE(fo);
+        if (!x_->Maximalt(fo->Id))
+            return;
+        if (GetParam().Kezelo == Ablakkezelo::Kwin) {
+            const std::optional<QPoint> cim = SzabadCim(*fo);
+            ASSERT_TRUE(cim);
+            x_->KetszeresKattintas(*cim);
+        } else {
+            x_->Maximalas(fo->Id, false);
+        }
+        ASSERT_TRUE(varj([&] { return !x_->Maximalt(fo->Id); }, 5000)) << "not restored";
+    }
+
     // The main window dragged by `d` from a point of its title bar: the
     // frames once they stand, each checked.
     std::map<QString, QRect> Huzas(QPoint d, const std::map<QString, QRect>& elotte, const std::string& mikor)
@@ -2348,24 +2373,33 @@ protected:
         return AllandoKeretek();
     }
 
-    // Each list's ticket shows all its numbers in the room the move left
-    // it (lower under a tool bar moved down), and the next line of its list
-    // shown does not widen it over the list.
+    // The numbers of a ticket scrolled out of its sight.
+    std::string Gorgetett(const QString& szelveny)
+    {
+        std::string v;
+        for (const auto& [r, sor] : Gombok(QStringLiteral("SZAMOK ") + szelveny))
+            if (!sor.ends_with(" 1"))
+                v += sor.substr(0, sor.find(' ')) + " ";
+        return v;
+    }
+
+    // The main ticket and each list's ticket show all their numbers in the
+    // room the move left them (lower under a tool bar moved down, higher
+    // again when it came back), and the next line of a list shown does not
+    // widen its ticket over the list.
     void ListakSzelvenyei(const std::string& mikor)
     {
+        if (const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("FSz")))
+            EXPECT_EQ(Gorgetett(QStringLiteral("FSz")), "")
+                << mikor << ": numbers of the main ticket scrolled out of sight, its frame "
+                << teglalap(x_->Keret(fo->Id));
         for (const auto& [lista, szelveny] : {std::pair{QStringLiteral("BontLista"), QStringLiteral("BSz")},
                                               std::pair{QStringLiteral("HuzLista"), QStringLiteral("HSz")}}) {
             SCOPED_TRACE(szelveny.toStdString() + " " + mikor);
             const std::optional<ProgramAblak> l = Ablak(lista);
             const std::optional<ProgramAblak> sz = Ablak(szelveny);
             ASSERT_TRUE(l && sz);
-            const auto rejtett = [&] {
-                std::string v;
-                for (const auto& [r, sor] : Gombok(QStringLiteral("SZAMOK ") + szelveny))
-                    if (!sor.ends_with(" 1"))
-                        v += sor.substr(0, sor.find(' ')) + " ";
-                return v;
-            };
+            const auto rejtett = [&] { return Gorgetett(szelveny); };
             EXPECT_EQ(rejtett(), "") << "numbers scrolled out of sight, its frame " << teglalap(x_->Keret(sz->Id));
             const QRect elotte = x_->Keret(sz->Id);
             x_->Aktivalas(l->Id);
@@ -2392,20 +2426,7 @@ protected:
 TEST_P(HuzasTest, TheMainWindowStaysWhereTheUserDragsItAndTheProgramKnowsWhereItIs)
 {
     ASSERT_NO_FATAL_FAILURE(KovetoAblakok());
-    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
-    ASSERT_TRUE(fo);
-    // Un-maximised as the user does it: by the title bar's button, under
-    // kwin by a double-click on the title.
-    if (x_->Maximalt(fo->Id)) {
-        if (GetParam().Kezelo == Ablakkezelo::Kwin) {
-            const std::optional<QPoint> cim = SzabadCim(*fo);
-            ASSERT_TRUE(cim);
-            x_->KetszeresKattintas(*cim);
-        } else {
-            x_->Maximalas(fo->Id, false);
-        }
-        ASSERT_TRUE(varj([&] { return !x_->Maximalt(fo->Id); }, 5000)) << "not restored";
-    }
+    ASSERT_NO_FATAL_FAILURE(Kimaximalas());
     const std::map<QString, QRect> elotte = AllandoKeretek();
     AsztalSzabalyok("un-maximised");
     KeretekEgyeznek("un-maximised");
@@ -2415,6 +2436,36 @@ TEST_P(HuzasTest, TheMainWindowStaysWhereTheUserDragsItAndTheProgramKnowsWhereIt
     const std::map<QString, QRect> jobb = Huzas(QPoint(jobbra, 0), oda, "dragged far right");
     Huzas(QPoint(-100 - jobbra, -60), jobb, "dragged back");
 }
+
+// The main ticket alone under the main window dragged down and back: its
+// cells fit the room left under the tool bar, and back where it stood it is
+// as large as it was.
+class FoszelvenyHuzasTest : public HuzasTest {};
+
+TEST_P(FoszelvenyHuzasTest, TheMainTicketFitsTheRoomTheMainWindowsMoveLeavesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(Kimaximalas());
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    const std::optional<ProgramAblak> fsz = Ablak(QStringLiteral("FSz"));
+    ASSERT_TRUE(fo && fsz);
+    const QRect elotte = AllandoKeretek().at(QStringLiteral("FSz"));
+    EXPECT_EQ(Gorgetett(QStringLiteral("FSz")), "") << "at start, in " << teglalap(elotte);
+    for (const QPoint d : {QPoint(100, 60), QPoint(-100, -60)}) {
+        SCOPED_TRACE("dragged by " + std::to_string(d.x()) + "," + std::to_string(d.y()));
+        const std::optional<QPoint> cim = SzabadCim(*fo);
+        ASSERT_TRUE(cim);
+        x_->Huzas(*cim, *cim + d);
+        const QRect most = AllandoKeretek().at(QStringLiteral("FSz"));
+        EXPECT_EQ(Gorgetett(QStringLiteral("FSz")), "") << "numbers scrolled out of sight in " << teglalap(most);
+        if (d.y() < 0)
+            EXPECT_EQ(most.size(), elotte.size()) << "back where it stood, the main ticket is " << teglalap(most)
+                                                  << ", it was " << teglalap(elotte);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FoszelvenyHuzasTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}), nev);
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768},
