@@ -42,6 +42,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "ismetles.h"
@@ -473,12 +474,28 @@ protected:
     void TearDown() override
     {
         window_.reset();
+        if (regiTemp_)
+            qputenv("TMPDIR", *regiTemp_);
+        else
+            qunsetenv("TMPDIR");
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(dir_.path().toStdString(), ec))
             fs::remove_all(e.path(), ec);
     }
+    // The program's temporary files go into a folder of this test's own:
+    // tests running beside it have theirs in the common one.
+    std::string SajatTemp()
+    {
+        if (!regiTemp_ && qEnvironmentVariableIsSet("TMPDIR"))
+            regiTemp_ = qgetenv("TMPDIR");
+        const std::string t = dir_.path().toStdString() + "/tmp";
+        fs::create_directory(t);
+        qputenv("TMPDIR", QByteArray::fromStdString(t));
+        return t;
+    }
     kvx::Program program_;
     QTemporaryDir dir_;
+    std::optional<QByteArray> regiTemp_;
     std::unique_ptr<TFoablak> window_;
     QStringList hibak_;
 };
@@ -489,6 +506,7 @@ protected:
 TEST_F(Latin2DialogusTest, NumberSetsAreSavedAndOpenedInTheGamesFolder)
 {
     ASSERT_TRUE(dir_.isValid());
+    const std::string temp = SajatTemp();
     const std::string mappa = dir_.path().toStdString() + "/Kavarex caf\xE9";
     ASSERT_EQ(::mkdir(mappa.c_str(), 0755), 0);
     program_.HibaUzenet = [this](const QString& s) { hibak_ << s; };
@@ -515,7 +533,7 @@ TEST_F(Latin2DialogusTest, NumberSetsAreSavedAndOpenedInTheGamesFolder)
     EXPECT_TRUE(hibak_.isEmpty()) << hibak_.join(u'|').toStdString();
     // The dialog's way into the folder is gone with the dialog.
     window_.reset();
-    for (const auto& e : fs::directory_iterator(QDir::tempPath().toStdString()))
+    for (const auto& e : fs::directory_iterator(temp))
         EXPECT_FALSE(e.path().filename().string().starts_with("kavarex-dialogus-")) << e.path();
 }
 
