@@ -191,8 +191,7 @@ void TSzelveny::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Laid out before the area it may take was known (made before its main
     // window placed anything, the draw entry's): its grid fits it now.
-    if (const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
-        hely && illeszkedo() && !e->spontaneous() && hely->LegnagyobbMeret(this) != elrendezesTerulete_)
+    if (illeszkedo() && !e->spontaneous() && masTerulet())
         Elrendezes();
     kvx::AblakElhelyezese(this);
 }
@@ -578,15 +577,19 @@ void TSzelveny::ablakMeret(int szelesseg, int magassag)
     belsoElrendezes();
 }
 
+bool TSzelveny::masTerulet() const
+{
+    const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
+    return hely && hely->LegnagyobbMeret(this) != elrendezesTerulete_;
+}
+
 bool TSzelveny::foszelvenyIgazitas()
 {
     // The main ticket's room is the area under the main window's tool bar,
     // and its cells are as large as that room takes: a move of the main
     // window that left it more or less room lays it out for the new one,
     // its numbers whole in sight (its size is never its user's).
-    const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
-    if (SzelvenyTipus != FajtaFoszelveny || !hely || !isVisible() || elrendezesben_ ||
-        hely->LegnagyobbMeret(this) == elrendezesTerulete_)
+    if (SzelvenyTipus != FajtaFoszelveny || !isVisible() || elrendezesben_ || !masTerulet())
         return false;
     // Its info text keeps the height its lines take. It stays where the
     // move put it.
@@ -614,9 +617,8 @@ void TSzelveny::resizeEvent(QResizeEvent* e)
     // window's move left less room under its tool bar: the grid fits it,
     // the window keeps its width. A grid laid out for the earlier room would
     // hide its last rows.
-    const kvx::AblakElhelyezes* hely = kvx::AblakElhelyezes::Keres(this);
-    const bool masTerulet = hely && isVisible() && hely->LegnagyobbMeret(this) != elrendezesTerulete_;
-    if (illeszkedo() && !szelessegMarad_ && !elrendezesben_ && (width() != illesztettSzelesseg_ || masTerulet)) {
+    if (illeszkedo() && !szelessegMarad_ && !elrendezesben_ &&
+        (width() != illesztettSzelesseg_ || (isVisible() && masTerulet()))) {
         szelessegMarad_ = true;
         illesztettSzelesseg_ = width();
         racsElrendezes(width());

@@ -133,6 +133,10 @@ private:
     // The grid, the info panels and the window's size; `hely` is the width
     // the window was given (-1: the width its content asks for).
     void racsElrendezes(int hely);
+    // The area it may take is not the one it was laid out for.
+    bool masTerulet() const;
+    // The main ticket, shown, laid out again for another area; true where
+    // it was.
     bool foszelvenyIgazitas();
     // The scrolled content and the buttons for the window's size now.
     void belsoElrendezes();

@@ -1087,6 +1087,14 @@ protected:
         ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     }
 
+    // Adatbázis → Listázás: the draws list open, its boxes answered.
+    void HuzasListaMegnyitasa()
+    {
+        Parancs(QStringLiteral("Listzs3"));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    }
+
     // Numbers marked and run, the variation list and the draws list open,
     // each with its ticket.
     void KetLista()
@@ -1840,9 +1848,7 @@ TEST_P(HelyTartasTest, AWindowStaysWhereItStands)
     Helyukon(elotte, jelentessel, "when the statistics switched to a text report", false);
 
     // The draws list opens beside them.
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
     Helyukon(jelentessel, AllandoKeretek(), "when the draws list opened");
 }
 
@@ -1973,9 +1979,7 @@ TEST_P(FoszelvenyTest, TheMainTicketStaysInSight)
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
     Parancs(QStringLiteral("Listzs1"));
     ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
     AllandoKeretek();
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
@@ -2605,9 +2609,7 @@ class HuzasBevitelTest : public AsztalTest {};
 
 TEST_P(HuzasBevitelTest, TheDrawEntryLeavesItsTicketAndItsNumbersInSight)
 {
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
     ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("HuzBe")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("HBSz")));
@@ -2696,9 +2698,7 @@ class PanelTest : public AsztalTest {};
 
 TEST_P(PanelTest, TheMainWindowIsFittedWhenTheWorkAreaShrinks)
 {
-    Parancs(QStringLiteral("Listzs3"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
     AllandoKeretek();
     AsztalSzabalyok("opened");
     const QRect elotte = x_->MunkaTerulet();
@@ -2954,9 +2954,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FutasEsLista());
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
         ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
-        Parancs(QStringLiteral("Listzs3"));
-        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
-        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
         AllandoKeretek();
         AsztalSzabalyok("on the first monitor");
 
