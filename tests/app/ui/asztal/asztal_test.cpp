@@ -1087,11 +1087,11 @@ protected:
         ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     }
 
-    // Adatbázis → Listázás: the draws list open, its boxes answered.
-    void HuzasListaMegnyitasa()
+    // A command that opens a window: the window open, its boxes answered.
+    void Megnyitas(const QString& parancs, const QString& ablak)
     {
-        Parancs(QStringLiteral("Listzs3"));
-        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+        Parancs(parancs);
+        ASSERT_TRUE(Megjelenik(ablak)) << ablak.toStdString();
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     }
 
@@ -1848,7 +1848,7 @@ TEST_P(HelyTartasTest, AWindowStaysWhereItStands)
     Helyukon(elotte, jelentessel, "when the statistics switched to a text report", false);
 
     // The draws list opens beside them.
-    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
     Helyukon(jelentessel, AllandoKeretek(), "when the draws list opened");
 }
 
@@ -1979,7 +1979,7 @@ TEST_P(FoszelvenyTest, TheMainTicketStaysInSight)
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
     Parancs(QStringLiteral("Listzs1"));
     ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
-    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
     AllandoKeretek();
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
@@ -2146,9 +2146,7 @@ class VisszaallitasSorrendTest : public AsztalTest {};
 TEST_P(VisszaallitasSorrendTest, MinimiseAndRestoreKeepTheWindowsOrder)
 {
     ASSERT_NO_FATAL_FAILURE(KetLista());
-    Parancs(QStringLiteral("eszt1"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BontTeszt")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("eszt1"), QStringLiteral("BontTeszt")));
     ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
@@ -2575,9 +2573,7 @@ protected:
 TEST_P(CimKattintasSorrendTest, ADialogOrAClickLeavesTheOtherWindowsInTheirOrder)
 {
     ASSERT_NO_FATAL_FAILURE(KetLista());
-    Parancs(QStringLiteral("InfoGomb"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Info")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("InfoGomb"), QStringLiteral("Info")));
     AllandoKeretek();
     const std::vector<QString> rend = Nevsor();
     ASSERT_EQ(rend.back(), QStringLiteral("Info")) << szoveg(rend);
@@ -2609,7 +2605,7 @@ class HuzasBevitelTest : public AsztalTest {};
 
 TEST_P(HuzasBevitelTest, TheDrawEntryLeavesItsTicketAndItsNumbersInSight)
 {
-    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
     ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("HuzBe")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("HBSz")));
@@ -2678,9 +2674,7 @@ class FulakTest : public AsztalTest {};
 TEST_P(FulakTest, EveryTabCaptionOfTheConditionsIsWhole)
 {
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    Parancs(QStringLiteral("Listzs1"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs1"), QStringLiteral("Feltetelek")));
     AllandoKeretek();
     const std::vector<std::pair<QRect, std::string>> fulak = Gombok(QStringLiteral("FULAK Feltetelek"));
     ASSERT_EQ(fulak.size(), 8u);
@@ -2698,7 +2692,7 @@ class PanelTest : public AsztalTest {};
 
 TEST_P(PanelTest, TheMainWindowIsFittedWhenTheWorkAreaShrinks)
 {
-    ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
     AllandoKeretek();
     AsztalSzabalyok("opened");
     const QRect elotte = x_->MunkaTerulet();
@@ -2954,7 +2948,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FutasEsLista());
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
         ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
-        ASSERT_NO_FATAL_FAILURE(HuzasListaMegnyitasa());
+        ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
         AllandoKeretek();
         AsztalSzabalyok("on the first monitor");
 
