@@ -77,6 +77,9 @@
 //                       that takes the keys ("-" for none)
 //   AKTSOR <window>     "AKTSOR <row>": the current row of the table in that
 //                       window (-1 for none)
+//   KERESEK             "KERESEK <n>": how often the program has moved or
+//                       sized one of its visible windows itself since it
+//                       started (each is a request to the window manager)
 //   DOBOZ               the box that is open: "DOBOZ TEGLA <x> <y> <w> <h>
 //                       <w>x<h> on <screen> at <scale>", its rectangle on the
 //                       screen, then its size in Qt's logical pixels, its
@@ -129,6 +132,23 @@
 #include "variation/ui/filedialogs.h"
 
 namespace {
+
+// The program's own moves and resizes of its visible windows (the window
+// manager's and the user's come as spontaneous events).
+int keresek = 0;
+
+class KeresSzamlalo : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && o->isWidgetType()) {
+            const auto* w = static_cast<const QWidget*>(o);
+            if (w->isWindow() && w->isVisible())
+                ++keresek;
+        }
+        return false;
+    }
+};
 
 void sor(const QString& s)
 {
@@ -511,6 +531,8 @@ void valasz(const QString& keres)
             return !w ? QStringLiteral("-") : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         };
         sor(QStringLiteral("BILLENTYUZET %1 %2").arg(nev(a), nev(f)));
+    } else if (utasitas == QStringLiteral("KERESEK")) {
+        sor(QStringLiteral("KERESEK %1").arg(keresek));
     } else if (utasitas == QStringLiteral("AKTSOR")) {
         QWidget* w = ablak(arg);
         QAbstractItemView* t = w ? w->findChild<QAbstractItemView*>() : nullptr;
@@ -552,6 +574,8 @@ int main(int argc, char** argv)
         huzasok(konyvtar, db);
     kvx::Program program;
     kvx::KavarexApplication app(argc, argv);
+    KeresSzamlalo szamlalo;
+    app.installEventFilter(&szamlalo);
 
     kvx::FuttatasBeallitasok b;
     b.ProgramAllomany = QDir(konyvtar).filePath(QStringLiteral("kavarex"));

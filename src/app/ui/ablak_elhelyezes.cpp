@@ -733,10 +733,17 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
         // The windows shown before the main window are transient for it,
         // but the window manager put it, mapped last, over them. Restored
         // from the task bar, every window stands as it stood, in its order.
-        if (!e->spontaneous())
+        if (!e->spontaneous()) {
             varas(Varas::FoablakNyugszik, this, [this] { ElolreHozas(); });
-        else
+            // A window manager that frames it where its client area already
+            // stands tells the frame with no move or resize: it is looked at.
+            varas(Varas::Keretezes, this, [this] {
+                if (foablak_->isVisible() && !Mozgatja(foablak_))
+                    foablakKeretezes();
+            });
+        } else {
             sorrendKell();
+        }
         return;
     }
     if (e->type() == QEvent::ApplicationActivate || e->type() == QEvent::WindowActivate)
@@ -747,6 +754,11 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
     // as they left it, partly off the screen or not.
     if (!foablak_->isVisible() || Mozgatja(foablak_) || e->type() == QEvent::WindowStateChange)
         return;
+    foablakKeretezes();
+}
+
+void AblakElhelyezes::foablakKeretezes()
+{
     const QMargins m = sajatKeret(foablak_);
     if (m.isNull() || m == foKeret_)
         return;

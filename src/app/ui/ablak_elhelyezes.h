@@ -176,6 +176,10 @@ private:
     const Allapot* talal(const QWidget* w) const;
 
     void foablakEsemeny(QEvent* e);
+    // The main window's frame as the window manager drew it: the first time,
+    // it is fitted on the work area and the windows placed by its measures
+    // before are placed by the true ones.
+    void foablakKeretezes();
     // A window framed otherwise than planned: its frame where the plan put
     // it (`terv`), on the area, its client area within the frame `m`.
     void keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m);

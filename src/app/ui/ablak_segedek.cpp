@@ -66,7 +66,10 @@ void FormSetLeftCustom(const FoablakMeretek& f, QWidget* form, int eltolas)
 void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret,
                            std::uint8_t& tippJelzo, std::optional<QSize> meret)
 {
-    if (!form || tippJelzo == 0) return;
+    // One box at a time: what happens to the windows while it stands (a
+    // restore, a fit) asks nothing again.
+    static bool kerdez = false;
+    if (!form || tippJelzo == 0 || kerdez) return;
     QScreen* s = ProgramKepernyo(form);
     if (!s) return;
     KepernyoMeretek k;
@@ -74,11 +77,17 @@ void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret
     k.MunkaTerMagassag = s->availableGeometry().height();
     k.KepernyoSzelesseg = s->geometry().width();
     k.KepernyoMagassag = s->geometry().height();
-    const QSize r = meret.value_or(KeretTeglalap(form).size());
+    // The size its content needs (within the limits the window sets itself,
+    // beyond which its content scrolls) with its frame, not the size it was
+    // given in passing (a fit to the screen, the window manager's answer).
+    const QSize r = meret.value_or(
+        form->sizeHint().boundedTo(form->maximumSize()).expandedTo(form->minimumSize()).grownBy(AblakKeret(form)));
     const auto szoveg = formMeretFigyelmeztetes(kvx::UtvonalBajtok(form->windowTitle()), r.width(),
                                                 r.height(), meretezheto, k, foablakBetuMeret);
     if (!szoveg) return;
+    kerdez = true;
     tippJelzo = FigyelmeztetoKerdes(kvx::UtvonalQ(*szoveg)) ? 1 : 0;
+    kerdez = false;
 }
 
 int GetWindowState(const QWidget* ablak)

@@ -2,6 +2,7 @@
 #include "platform/utvonal.h"
 #include "app/ui/program.h"
 
+#include <QShowEvent>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -516,7 +517,10 @@ void TFeltetelek::FeltetelStart()
 void TFeltetelek::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    FormShow();
+    // Shown again by the window manager (the main window restored): nothing
+    // changed, it stands as it stood.
+    if (!e->spontaneous())
+        FormShow();
 }
 
 void TFeltetelek::FormShow()

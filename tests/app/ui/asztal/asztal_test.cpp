@@ -2391,10 +2391,11 @@ protected:
     // widen its ticket over the list.
     void ListakSzelvenyei(const std::string& mikor)
     {
-        if (const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("FSz")))
+        if (const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("FSz"))) {
             EXPECT_EQ(Gorgetett(QStringLiteral("FSz")), "")
                 << mikor << ": numbers of the main ticket scrolled out of sight, its frame "
                 << teglalap(x_->Keret(fo->Id));
+        }
         for (const auto& [lista, szelveny] : {std::pair{QStringLiteral("BontLista"), QStringLiteral("BSz")},
                                               std::pair{QStringLiteral("HuzLista"), QStringLiteral("HSz")}}) {
             SCOPED_TRACE(szelveny.toStdString() + " " + mikor);
@@ -2460,9 +2461,10 @@ TEST_P(FoszelvenyHuzasTest, TheMainTicketFitsTheRoomTheMainWindowsMoveLeavesIt)
         x_->Huzas(*cim, *cim + d);
         const QRect most = AllandoKeretek().at(QStringLiteral("FSz"));
         EXPECT_EQ(Gorgetett(QStringLiteral("FSz")), "") << "numbers scrolled out of sight in " << teglalap(most);
-        if (d.y() < 0)
+        if (d.y() < 0) {
             EXPECT_EQ(most.size(), elotte.size()) << "back where it stood, the main ticket is " << teglalap(most)
                                                   << ", it was " << teglalap(elotte);
+        }
     }
 }
 
@@ -2809,6 +2811,122 @@ TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesI
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ParancssorTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1600, 1000}, Kepernyo{14, 1366, 768}),
                          nev);
+// The conditions list wider than the screen, opened from a variation named
+// on the command line: its size is asked about as it opens, and a minimise
+// and restore of the main window leaves it be: no question, no move or
+// resize the program asks for, and the program idle.
+class FeltetelListaTest : public ParancssorTest {
+protected:
+    // The processor time the program has taken (clock ticks).
+    long long Processzorido()
+    {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(program_.processId()));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        // Past the command's name in parentheses, utime and stime are the
+        // 12th and 13th fields.
+        const QByteArray s = f.readAll();
+        const QList<QByteArray> m = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        return m.size() > 12 ? m[11].toLongLong() + m[12].toLongLong() : -1;
+    }
+
+    int Keresek() { return Kerdes(QStringLiteral("KERESEK")).split(' ').value(1).toInt(); }
+
+    // For 10 s: no box, no move or resize asked for, and the processor
+    // mostly idle.
+    void Nyugalom(const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        const int keresek = Keresek();
+        const long long ido = Processzorido();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (const std::optional<ProgramAblak> d = Modalis()) {
+                ADD_FAILURE() << "a box came: " << Kerdes(QStringLiteral("UZENET")).toStdString();
+                return;
+            }
+            QThread::msleep(250);
+        }
+        EXPECT_EQ(Keresek(), keresek) << "the program moved or sized its windows itself";
+        // Ten seconds are 1000 ticks; a busy loop takes hundreds.
+        EXPECT_LT(Processzorido() - ido, 100) << "the program did not stay idle";
+    }
+};
+
+TEST_P(FeltetelListaTest, ARestoreAsksNothingAndMovesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const QString mappa = konyvtar_ + QStringLiteral("/Lotto/Otos");
+    ASSERT_TRUE(QDir().mkpath(mappa));
+    const QString allomany = mappa + QStringLiteral("/x.top");
+    ASSERT_EQ(Kerdes(QStringLiteral("MENTES ") + allomany), "MENTVE 1");
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    Leallitas();
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    AllandoKeretek();
+
+    // The conditions list: as it opens, its width is asked about, and the
+    // question is to come again next time.
+    Parancs(QStringLiteral("Listzs1"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+    ASSERT_TRUE(varj([&] { return Modalis().has_value(); }, 5000)) << "no question on the list's size";
+    EXPECT_TRUE(Kerdes(QStringLiteral("UZENET")).contains("Feltételek listája ablak szélessége meghaladja"))
+        << Kerdes(QStringLiteral("UZENET")).toStdString();
+    ASSERT_TRUE(Kattint(QStringLiteral("FELIRAT Igen")));
+    ASSERT_TRUE(varj([&] { return !Modalis().has_value(); }, 5000));
+    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(Nyugalom("opened"));
+
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    for (int i = 1; i <= 2; ++i) {
+        x_->Ikonizalas(fo->Id);
+        ASSERT_TRUE(varj([&] { return x_->Ikonizalt(fo->Id) && !x_->Lathato(fo->Id); }, 5000)) << "not minimised";
+        ASSERT_NO_FATAL_FAILURE(Nyugalom("minimised " + std::to_string(i)));
+        x_->Aktivalas(fo->Id);
+        ASSERT_TRUE(varj([&] { return !x_->Ikonizalt(fo->Id) && x_->Lathato(fo->Id); }, 5000)) << "not restored";
+        ASSERT_NO_FATAL_FAILURE(Nyugalom("restored " + std::to_string(i)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FeltetelListaTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}, Kepernyo{20, 1366, 768}),
+                         nev);
+
+// A start whose settings cannot be read (a folder by the settings file's
+// name): its messages answered, the main window opens on the work area with
+// its title bar in sight, as every start fits it.
+class OlvashatatlanBeallitasTest : public AsztalTest {};
+
+TEST_P(OlvashatatlanBeallitasTest, TheMainWindowOpensOnTheWorkArea)
+{
+    Leallitas();
+    const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
+    QFile::remove(ini);
+    ASSERT_TRUE(QDir().mkpath(ini));
+    program_.setProcessChannelMode(QProcess::SeparateChannels);
+    program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED), QStringList{});
+    ASSERT_TRUE(program_.waitForStarted(10000));
+    // The messages on the settings come before the main window.
+    std::optional<ProgramAblak> fo;
+    ASSERT_TRUE(varj([&] {
+        if (const std::optional<ProgramAblak> d = Modalis())
+            x_->Billentyu(0xff0d);  // Return
+        fo = Ablak(QStringLiteral("Foablak"));
+        return fo && !Modalis();
+    }, 30000)) << "the main window did not show";
+    AllandoKeretek();
+    const QRect k = x_->Keret(fo->Id);
+    EXPECT_TRUE(x_->MunkaTerulet().contains(k)) << "the main window stands at " << teglalap(k) << ", the work area is "
+                                                << teglalap(x_->MunkaTerulet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, OlvashatatlanBeallitasTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
+
 // A desktop whose opener has no program for the help page: xdg-open starts
 // well and ends with a failure (3, as where no program is set for the
 // type). The opener here records the address it was handed.
