@@ -133,13 +133,8 @@ std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMere
 
     const int munkaJobb = munkaTerulet.Left + munkaTerulet.Width;
     const int munkaAlja = munkaTerulet.Top + munkaTerulet.Height;
-    const auto bent = [&](const Teglalap& t) {
-        return t.Left >= munkaTerulet.Left && t.Top >= munkaTerulet.Top && t.Left + t.Width <= munkaJobb &&
-               t.Top + t.Height <= munkaAlja;
-    };
     for (std::size_t i = 0; i < ablakok.size(); ++i) {
         Teglalap& t = ki[i];
-        const bool elotteBent = bent(t);
         t.Top += dT;
         const int eltolt = t.Left + e;
         if (!ablakok[i].Foszelveny && dW != 0 && eltolt > munkaTerulet.Left && eltolt + t.Width < munkaJobb)
@@ -151,11 +146,59 @@ std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMere
             t.Left = uj.Left + 20;
         else if (t.Left + t.Width > uj.Left + uj.Width)
             t.Left = uj.Left + uj.Width - 20 - t.Width;
-        // Whatever the main window does, a window on the screen stays on it
-        // (one its user put partly off the screen stays as far off).
-        if (elotteBent) {
-            t.Left = std::clamp(t.Left, munkaTerulet.Left, std::max(munkaTerulet.Left, munkaJobb - t.Width));
-            t.Top = std::clamp(t.Top, munkaTerulet.Top, std::max(munkaTerulet.Top, munkaAlja - t.Height));
+    }
+    return ki;
+}
+
+namespace {
+
+bool atfedik(const Teglalap& a, const Teglalap& b)
+{
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+
+// The rectangle moved as little as it can be onto the area (its top-left
+// corner first where it is larger).
+Teglalap teruletre(Teglalap t, const Teglalap& terulet)
+{
+    t.Left = std::max(terulet.Left, std::min(t.Left, terulet.Left + terulet.Width - t.Width));
+    t.Top = std::max(terulet.Top, std::min(t.Top, terulet.Top + terulet.Height - t.Height));
+    return t;
+}
+
+}  // namespace
+
+std::vector<Teglalap> KovetoKeretek(const FoablakMeretek& most, const Teglalap& munkaTerulet,
+                                    const Teglalap& terulet, const std::vector<KovetoKivant>& ablakok)
+{
+    const auto egy = [&](const Teglalap& hely, const Teglalap& foablak, bool foszelveny, bool teruleten) {
+        const Teglalap t = WindowPosChanging(foablak, most, munkaTerulet, {{hely, foszelveny}}).front();
+        return teruleten ? teruletre(t, terulet) : t;
+    };
+    std::vector<Teglalap> ki;
+    ki.reserve(ablakok.size());
+    for (const KovetoKivant& a : ablakok)
+        ki.push_back(egy(a.Hely, a.Foablak, a.Foszelveny, a.Teruleten));
+    // A list and its own ticket wanted apart (by the same main window) that
+    // came over each other go as the one rectangle holding both, each at its
+    // place in it.
+    for (std::size_t sz = 0; sz < ablakok.size(); ++sz) {
+        const int li = ablakok[sz].Listaja;
+        if (li < 0 || static_cast<std::size_t>(li) >= ablakok.size())
+            continue;
+        const KovetoKivant& l = ablakok[static_cast<std::size_t>(li)];
+        const KovetoKivant& t = ablakok[sz];
+        if (l.Foablak != t.Foablak || atfedik(l.Hely, t.Hely) || !atfedik(ki[static_cast<std::size_t>(li)], ki[sz]))
+            continue;
+        const int bal = std::min(l.Hely.Left, t.Hely.Left);
+        const int fent = std::min(l.Hely.Top, t.Hely.Top);
+        const Teglalap par{bal, fent, std::max(l.Hely.Left + l.Hely.Width, t.Hely.Left + t.Hely.Width) - bal,
+                           std::max(l.Hely.Top + l.Hely.Height, t.Hely.Top + t.Hely.Height) - fent};
+        const Teglalap uj = egy(par, l.Foablak, false, l.Teruleten && t.Teruleten);
+        for (const auto& [i, hely] : {std::pair{static_cast<std::size_t>(li), l.Hely}, std::pair{sz, t.Hely}}) {
+            ki[i].Left = uj.Left + hely.Left - par.Left;
+            ki[i].Top = uj.Top + hely.Top - par.Top;
         }
     }
     return ki;

@@ -66,8 +66,9 @@ struct KovetoAblak {
 // horizontally the main ticket moves with the left edge, the others with
 // the shift above while they still fit the work area. A window pushed off
 // the work area vertically goes under the toolbar; one outside the main
-// window's sides is pulled 20 pixels inside; none that was on the work area
-// leaves it.
+// window's sides is pulled 20 pixels inside. Nothing else keeps a window on
+// the work area: dragged partly off the screen, the main window takes its
+// windows along.
 // Nothing moves when the main window neither moved nor changed its width.
 std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMeretek& uj,
                                         const Teglalap& munkaTerulet, const std::vector<KovetoAblak>& ablakok);
@@ -79,6 +80,33 @@ std::vector<Teglalap> WindowPosChanging(const Teglalap& elozo, const FoablakMere
 // gives the rectangle holding both. None where they stay apart.
 std::optional<int> ParEltolas(const Teglalap& elozo, const FoablakMeretek& uj, const Teglalap& munkaTerulet,
                               const Teglalap& lista, int listaBal, const Teglalap& szelveny, int szelvenyBal);
+
+// A window that follows the main window: the frame it wants (where the
+// program placed it or its user last put it) and the main window's frame
+// when it wanted it.
+struct KovetoKivant {
+    Teglalap Hely;
+    Teglalap Foablak;
+    bool Foszelveny = false;
+    // For a list's own ticket: the index of its list among the windows.
+    int Listaja = -1;
+    // It was wanted on the area its windows may take: it shows on it. One
+    // its user put partly off the screen shows as far off.
+    bool Teruleten = true;
+};
+
+// The frames the following windows show with the main window at `most`:
+// each worked out afresh from the frame it wants, moved by the main window's
+// difference since (WindowPosChanging), then, wanted on `terulet` (the area
+// under the main window's band), kept on it: a window manager keeps a
+// program's window from leaving the screen anyway, and windows held at its
+// edge would pile up. A list and its own ticket wanted apart stay apart:
+// where they would come over each other, they go as one. Only the main
+// window's place and size decide: brought back where it stood, the main
+// window brings every window back to the frame it wants, whatever lay
+// between.
+std::vector<Teglalap> KovetoKeretek(const FoablakMeretek& most, const Teglalap& munkaTerulet,
+                                    const Teglalap& terulet, const std::vector<KovetoKivant>& ablakok);
 
 // Placement of the wait window near the mouse.
 Teglalap egerMelleHelyezes(const FoablakMeretek& f, Teglalap ablak, int egerX, int egerY);

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <map>
 #include <cstring>
+#include <cmath>
 #include <cstdlib>
+#include <unistd.h>
 #include <utility>
 
 namespace kvx::platform {
@@ -136,6 +138,62 @@ std::optional<QPoint> KliensHelye(QWindow* ablak)
     const QPoint p(r->dst_x, r->dst_y);
     std::free(r);
     return LogikaiHely(ablak, p);
+}
+
+std::optional<QMargins> VartKeret(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak)
+        return std::nullopt;
+    const auto atom = [c](const char* n) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(n)), n), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t keres = atom("_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t keret = atom("_NET_FRAME_EXTENTS");
+    // Only a window manager that says it answers the question is asked.
+    bool tamogatja = false;
+    if (xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, gyoker, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr)) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t));
+        tamogatja = std::find(a, a + n, keres) != a + n;
+        std::free(r);
+    }
+    if (!tamogatja || keres == XCB_ATOM_NONE || keret == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto w = static_cast<xcb_window_t>(ablak->winId());
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = keres;
+    xcb_send_event(c, 0, gyoker, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    // The window manager sets the property on the window in a moment.
+    for (int i = 0; i < 50; ++i) {
+        if (xcb_get_property_reply_t* r =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, keret, XCB_ATOM_CARDINAL, 0, 4), nullptr)) {
+            const bool van = r->format == 32 && xcb_get_property_value_length(r) == 16;
+            QMargins m;
+            if (van) {
+                const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+                const qreal k = ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
+                const auto l = [k](uint32_t x) { return static_cast<int>(std::lround(x / k)); };
+                m = QMargins(l(v[0]), l(v[2]), l(v[1]), l(v[3]));
+            }
+            std::free(r);
+            if (van)
+                return m;
+        }
+        usleep(10000);
+    }
+    return std::nullopt;
 }
 
 void KliensHelyKerese(QWindow* ablak, const QPoint& hely)

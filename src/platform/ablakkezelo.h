@@ -4,6 +4,7 @@
 // and under every other program's, which only an X11 window manager lets a
 // program arrange (a Wayland compositor places windows itself).
 #include <QByteArray>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -93,6 +94,11 @@ void GeometriaKovetes();
 // The window's client area as the X server has it (screen coordinates,
 // logical pixels); none off X11 or before the window exists there.
 std::optional<QRect> SzerverKliens(QWindow* ablak);
+
+// The frame the window manager will draw around the window, asked before
+// the window is mapped (logical pixels); none off X11, or where the window
+// manager does not answer in a moment.
+std::optional<QMargins> VartKeret(QWindow* ablak);
 
 // Whether a mouse button is held down on the X server's pointer (the user
 // is dragging something, perhaps a window by its title bar); false off X11.

@@ -1,4 +1,5 @@
 #include "shell/foablak.h"
+#include "platform/ablakkezelo.h"
 #include "platform/taskbar_progress.h"
 #include "variation/variation_file.h"
 #include "app/ui/program.h"
@@ -764,13 +765,21 @@ void TFoablak::AblakElhelyezes(bool elsoInditas)
     const QRect munka = scr ? scr->availableGeometry() : kep;
     if (elsoInditas) {
         // First run: the work area on smaller screens, 1920 x 1080 on larger
-        // ones, centred in the work area.
+        // ones, centred in the work area, with its frame: the window manager
+        // is asked for the frame it will draw, so that the size the window
+        // asks for (and the one a window manager restores it to) fits.
+        if (QScreen* hol = kepernyo(this); hol && !isVisible())
+            setScreen(hol);
+        const QMargins keret = isVisible() ? QMargins() : kvx::platform::VartKeret(windowHandle()).value_or(QMargins());
         QSize meret = kep.width() < 1920 ? munka.size() : QSize(1920, 1080);
         meret = meret.boundedTo(munka.size());
-        s.AblakSzelesseg = meret.width();
-        s.AblakMagassag = meret.height();
         s.AblakBal = munka.x() + (munka.width() - meret.width()) / 2;
         s.AblakFelso = munka.y() + (munka.height() - meret.height()) / 2;
+        meret = meret.shrunkBy(keret);
+        s.AblakSzelesseg = meret.width();
+        s.AblakMagassag = meret.height();
+        if (minimumWidth() > meret.width() || minimumHeight() > meret.height())
+            setMinimumSize(minimumSize().boundedTo(meret));
     }
     move(s.AblakBal, s.AblakFelso);
     resize(s.AblakSzelesseg, s.AblakMagassag);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace kvx {
 namespace {
 
@@ -214,12 +217,122 @@ TEST(WindowFollow, WindowsStayOnTheWorkAreaAndInsideTheMainWindow)
     const auto semmi = kvx::WindowPosChanging({100, 50, 1300, 900}, f, munka, {{{10, 10, 50, 50}, false}});
     EXPECT_EQ(semmi[0], (kvx::Teglalap{10, 10, 50, 50}));
     // The main window dragged down so far that a tall window following it
-    // would run off the bottom: it stops at the bottom. One its user had put
-    // partly off the screen already goes along.
+    // runs off the bottom: it goes along, as far off as the main window; only
+    // a top below the work area comes back under the toolbar.
     kvx::FoablakMeretek le = f;
     le.Top = 300;
     const auto lent = kvx::WindowPosChanging({100, 50, 1300, 800}, le, munka,
-                                             {{{300, 100, 400, 900}, false}, {{300, 400, 400, 900}, false}});
-    EXPECT_EQ(lent[0], (kvx::Teglalap{300, 140, 400, 900}));
-    EXPECT_EQ(lent[1], (kvx::Teglalap{300, 650, 400, 900}));
+                                             {{{300, 100, 400, 900}, false}, {{300, 800, 400, 900}, false}});
+    EXPECT_EQ(lent[0], (kvx::Teglalap{300, 350, 400, 900}));
+    EXPECT_EQ(lent[1], (kvx::Teglalap{300, kvx::GetFormSetTop(le), 400, 900}));
+}
+
+namespace {
+
+kvx::FoablakMeretek foablak(const kvx::Teglalap& t)
+{
+    kvx::FoablakMeretek f;
+    f.Left = t.Left;
+    f.Top = t.Top;
+    f.Width = t.Width;
+    f.Height = t.Height;
+    f.ClientWidth = t.Width - 16;
+    f.ClientHeight = t.Height - 39;
+    f.ToolBarHeight = 27;
+    return f;
+}
+
+}  // namespace
+
+// The windows' frames worked out from the frames they want, whatever way the
+// main window took: there and back, every window is where it wants to be, to
+// the pixel. On the way, one wanted on the area stays on it, clear of its
+// list; one its user put partly off the screen goes along with the main
+// window, off the screen too.
+TEST(WindowFollow, EveryWindowComesBackWhereItWantsToBeWhateverTheMainWindowDid)
+{
+    const kvx::Teglalap munka{0, 0, 1600, 1000};
+    const kvx::Teglalap terulet{0, 100, 1600, 900};
+    const kvx::Teglalap alap{80, 40, 1440, 880};
+    // The main ticket, a list and its own ticket beside it, and the
+    // conditions list reaching to the main window's right side.
+    std::vector<kvx::KovetoKivant> ablakok = {
+        {{100, 120, 420, 600}, alap, true},
+        {{900, 120, 560, 700}, alap, false},
+        {{540, 120, 340, 640}, alap, false, 1},
+        {{600, 300, 900, 500}, alap, false},
+    };
+    struct Ut {
+        const char* eset;
+        std::vector<kvx::Teglalap> lepesek;  // the main window's frames on the way
+        // The first step: every window that goes along moved by this much
+        // (none: the corrections may have moved one otherwise).
+        std::optional<std::pair<int, int>> eltolas;
+    };
+    const Ut utak[] = {
+        {"dragged far right, partly off the screen, and back", {{960, 40, 1440, 880}, alap}, std::pair{880, 0}},
+        {"dragged by 300 right and back", {{380, 40, 1440, 880}, alap}, std::pair{300, 0}},
+        {"dragged down by 60 and right by 100 in steps, and back",
+         {{100, 50, 1440, 880}, {180, 100, 1440, 880}, {130, 70, 1440, 880}, alap},
+         std::pair{20, 10}},
+        {"maximised and restored", {{0, 0, 1600, 1000}, alap}, std::nullopt},
+        {"made narrower at the right, wider again", {{80, 40, 1000, 880}, {80, 40, 1200, 880}, alap}, std::nullopt},
+        {"dragged left off the screen and back", {{-700, 40, 1440, 880}, alap}, std::pair{-780, 0}},
+    };
+    for (const bool teruleten : {false, true}) {
+        for (kvx::KovetoKivant& a : ablakok)
+            a.Teruleten = teruleten;
+        for (const Ut& u : utak) {
+            SCOPED_TRACE(std::string(u.eset) + (teruleten ? ", wanted on the area" : ", wanted partly off it"));
+            std::vector<kvx::Teglalap> ki;
+            for (std::size_t i = 0; i < u.lepesek.size(); ++i) {
+                ki = kvx::KovetoKeretek(foablak(u.lepesek[i]), munka, terulet, ablakok);
+                ASSERT_EQ(ki.size(), ablakok.size());
+                if (i == 0 && u.eltolas && !teruleten)
+                    for (std::size_t j = 0; j < ki.size(); ++j) {
+                        SCOPED_TRACE(j);
+                        EXPECT_EQ(ki[j].Left, ablakok[j].Hely.Left + u.eltolas->first);
+                        EXPECT_EQ(ki[j].Top, ablakok[j].Hely.Top + u.eltolas->second);
+                    }
+                for (std::size_t j = 0; j < ki.size(); ++j) {
+                    EXPECT_EQ(ki[j].Width, ablakok[j].Hely.Width) << "the follow sized window " << j;
+                    if (teruleten) {
+                        EXPECT_GE(ki[j].Left, terulet.Left) << j;
+                        EXPECT_LE(ki[j].Left + ki[j].Width, terulet.Left + terulet.Width) << j;
+                        EXPECT_GE(ki[j].Top, terulet.Top) << j;
+                    }
+                }
+                if (teruleten) {
+                    EXPECT_TRUE(ki[2].Left + ki[2].Width <= ki[1].Left || ki[1].Left + ki[1].Width <= ki[2].Left)
+                        << "the list's ticket came over its list: " << ki[2].Left << " and " << ki[1].Left;
+                }
+            }
+            for (std::size_t j = 0; j < ki.size(); ++j)
+                EXPECT_EQ(ki[j], ablakok[j].Hely) << "window " << j << " is not back where it wants to be";
+        }
+    }
+}
+
+// A window wanted by another main window's frame (its user moved it while
+// the main window stood elsewhere) follows from that frame; a list and its
+// ticket wanted apart that a correction would slide over each other go as one.
+TEST(WindowFollow, EachWindowFollowsFromTheMainWindowItWasWantedBy)
+{
+    const kvx::Teglalap munka{0, 0, 1366, 768};
+    const kvx::Teglalap elozo{84, 23, 1282, 745};
+    const kvx::Teglalap most{0, 23, 1282, 745};
+    std::vector<kvx::KovetoKivant> ablakok = {
+        {{436, 138, 910, 630}, elozo, false},
+        {{0, 138, 421, 630}, elozo, false, 0},
+        {{500, 200, 300, 300}, most, false},
+    };
+    const auto ki = kvx::KovetoKeretek(foablak(most), munka, munka, ablakok);
+    EXPECT_EQ(ki[2], ablakok[2].Hely) << "wanted by the main window as it stands: it stays";
+    EXPECT_EQ(ki[1].Left, 20) << "the ticket is pulled inside the main window";
+    EXPECT_GE(ki[0].Left, ki[1].Left + ki[1].Width) << "the list slid under its ticket";
+    // Wanted by different main windows, the pair is left to the rule.
+    ablakok[1].Foablak = most;
+    const auto kulon = kvx::KovetoKeretek(foablak(most), munka, munka, ablakok);
+    EXPECT_EQ(kulon[1], ablakok[1].Hely);
+    EXPECT_EQ(kulon[0].Left, 436 - 84);
 }

@@ -37,6 +37,10 @@ constexpr qint64 kKeretezesIdo = 3000;
 // A window shown moments ago may not be on the screen yet: activations
 // of the others meanwhile are what came before it.
 constexpr qint64 kFrissMegjelenes = 1500;
+// How long after the program asked for a window's frame the window manager
+// may still answer: a frame that comes later, or otherwise than asked, is
+// its user's doing.
+constexpr qint64 kValaszIdo = 1500;
 
 qint64 monotonMs()
 {
@@ -271,9 +275,6 @@ void AblakElhelyezes::varas(Varas mit, QObject* kontextus, const std::function<v
     case Varas::FoablakNyugszik:
         QTimer::singleShot(0, kontextus, utana);
         return;
-    case Varas::KovetesVege:
-        QTimer::singleShot(0, kontextus, utana);
-        return;
     }
 }
 
@@ -299,8 +300,54 @@ void AblakElhelyezes::mozgatas(QWidget* w, const QRect& kliens)
 {
     Allapot& a = allapot(w);
     const bool volt = std::exchange(a.Mozgatas, true);
+    keresFeljegyzes(a, kliens);
     w->setGeometry(kliens);
     allapot(w).Mozgatas = volt;
+}
+
+void AblakElhelyezes::keresFeljegyzes(Allapot& a, const QRect& kliens)
+{
+    const qint64 most = monotonMs();
+    if (most - a.KeresIdo > kValaszIdo)
+        a.Keresek.clear();
+    a.KeresIdo = most;
+    a.Keresek.push_back(kliens);
+}
+
+bool AblakElhelyezes::kovetesValasz(const Allapot& a) const { return monotonMs() - a.KovetesIdo <= kValaszIdo; }
+
+void AblakElhelyezes::kivantRogzites(QWidget* w, const QRect& keret)
+{
+    allapot(w).KivantKeret =
+        Allapot::Kivant{keret, KeretTeglalap(foablak_), ProgramKepernyo(foablak_), AblakTerulet().contains(keret)};
+}
+
+void AblakElhelyezes::idegenValtozas(QWidget* w, QEvent* e)
+{
+    Allapot& a = allapot(w);
+    if (a.Mozgatas || !w->isVisible() || a.Rejtve || !normalAllapotu(w))
+        return;
+    const QRect keret = KeretTeglalap(w);
+    if (!e->spontaneous()) {
+        // The window's own code sized it (its content changed) or put it
+        // somewhere: it wants that, and the window manager's answer that
+        // follows is no move of its user's.
+        // Its answer to the follow moments ago (a layout for the room it
+        // got) is not what it wants; the size it wants is the one it asks
+        // its place for (Elhelyez).
+        keresFeljegyzes(a, w->geometry());
+        if (!a.KivantKeret || (e->type() == QEvent::Move && !kovetesValasz(a)))
+            kivantRogzites(w, QRect(keret.topLeft(), a.KivantKeret ? a.KivantKeret->Hely.size() : keret.size()));
+        return;
+    }
+    // The window manager's answer to what the program asked (a frame it
+    // would not give, a place it keeps the title bar on the screen at): the
+    // window shows so, and still wants what it wanted.
+    if (monotonMs() - a.KeresIdo <= kValaszIdo ||
+        std::find(a.Keresek.begin(), a.Keresek.end(), w->geometry()) != a.Keresek.end())
+        return;
+    // Moved or sized by its user: it wants to stand there.
+    kivantRogzites(w, keret);
 }
 
 // The service moves a window by its frame: the corner where the frame goes,
@@ -353,8 +400,8 @@ void AblakElhelyezes::tervRogzites(QWidget* w, const QRect& terv, const QMargins
     a.Terv = terv;
     a.TervKeret = m;
     a.TervIdo = monotonMs();
-    // A placement starts the window's follow of the main window afresh.
-    a.KovetesVege();
+    // Placed by the program: it wants to stand there.
+    kivantRogzites(w, terv);
     varas(Varas::Keretezes, w, [this, w] { keretEllenorzes(w, true); });
 }
 
@@ -364,8 +411,10 @@ void AblakElhelyezes::alkalmaz(QWidget* w, const Teglalap& t, const QMargins& m,
     Allapot& a = allapot(w);
     // A window that keeps the size its user gave it tells this resize apart.
     const bool volt = std::exchange(a.Mozgatas, true);
-    if (meret != w->size())
+    if (meret != w->size()) {
+        keresFeljegyzes(a, QRect(w->pos(), meret));
         w->resize(meret);
+    }
     // A window that would not take the size planned (its own limits) still
     // stays on the work area.
     const int fw = w->width() + m.left() + m.right();
@@ -436,28 +485,19 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
     kovetesIdozito_.setSingleShot(true);
     kovetesIdozito_.setInterval(1000);
     connect(&kovetesIdozito_, &QTimer::timeout, this, [this] {
-        // Once the main window stands, those kept on the area are on it as
-        // it is now (a window that went onto a monitor of another scale
-        // while it moved took its place by that monitor's pixels), and none
-        // that followed it stands over its menus and tool bar (maximised and
-        // restored in quick steps, the band came down under a window).
+        // Once the main window stands, a window that answered the follow with
+        // a size of its own (a layout for the room it got) and so came off
+        // the area or over the band shows on the area under it again: what
+        // it shows, not what it wants.
         for (QWidget* w : QApplication::topLevelWidgets()) {
             const Allapot* a = talal(w);
-            if (a && a->KovetesAlap && w != foablak_ && w->isVisible() && !w->isMinimized()) {
-                if (a->KovetesAlap->Teruleten)
-                    teruletenTartas(w);
+            if (a && a->KivantKeret && a->KivantKeret->Teruleten && w != foablak_ && w->isVisible() &&
+                !w->isMinimized() && !a->Rejtve && monotonMs() - a->KovetesIdo < 5000) {
+                allapot(w).KovetesIdo = monotonMs();
+                teruletenTartas(w);
                 savAlol(w);
             }
         }
-        // A list the area's edge held under its own ticket: the ticket takes
-        // its place beside it again, by its rule.
-        for (QWidget* l : QApplication::topLevelWidgets())
-            for (QWidget* sz : QApplication::topLevelWidgets())
-                if (l->isVisible() && sz->isVisible() && sajatSzelvenye(sz, l) && talal(sz) && talal(sz)->Elhelyezve &&
-                    KeretTeglalap(sz).intersects(KeretTeglalap(l)))
-                    ujraElhelyezes(sz);
-        for (auto& [w, a] : allapotok_)
-            a.KovetesVege();
         // The window manager may restack the main window's windows as the
         // user lets it go (kwin raises its whole group): the order is
         // checked again once it stands.
@@ -548,8 +588,11 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::Show:
         // Shown again by the window manager (its main window restored): it
-        // stands where it stood.
+        // stands where it stood, and what the window manager does to its
+        // frame meanwhile is no move of its user's.
         allapot(w).Visszaallitva = e->spontaneous();
+        if (e->spontaneous())
+            allapot(w).KeresIdo = monotonMs();
         if (!e->spontaneous()) {
             elolJott(w);
             megjelent_ = w;
@@ -585,8 +628,10 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     case QEvent::Resize:
         // A window that grew out of its place after it was placed (its
         // content arrived, a longer text) comes back on the area, as little
-        // moved as it can be.
-        if (w->isVisible() && !a->Mozgatas && !AblakTerulet().contains(KeretTeglalap(w)))
+        // moved as it can be: not one its main window took partly off the
+        // screen with it, nor on the window manager's word.
+        if (w->isVisible() && !a->Mozgatas && !e->spontaneous() && !AblakTerulet().contains(KeretTeglalap(w)) &&
+            MunkaTerulet().contains(KeretTeglalap(foablak_)))
             QTimer::singleShot(0, w, [this, w] {
                 const Allapot* x = talal(w);
                 if (w->isVisible() && !(x && x->Rejtve))
@@ -602,10 +647,7 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         keretEllenorzes(w);
     if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         keretFeljegyzes(w);
-        // Moved or sized by its user: it follows the main window from here.
-        if (const Allapot* x = talal(w); !x->Mozgatas && std::find(x->KovetesCelok.begin(), x->KovetesCelok.end(),
-                                                                     w->geometry()) == x->KovetesCelok.end())
-            allapot(w).KovetesVege();
+        idegenValtozas(w, e);
     }
     return QObject::eventFilter(o, e);
 }
@@ -735,12 +777,15 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
         // from the task bar, every window stands as it stood, in its order.
         if (!e->spontaneous()) {
             varas(Varas::FoablakNyugszik, this, [this] { ElolreHozas(); });
-            // A window manager that frames it where its client area already
-            // stands tells the frame with no move or resize: it is looked at.
-            varas(Varas::Keretezes, this, [this] {
-                if (foablak_->isVisible() && !Mozgatja(foablak_))
-                    foablakKeretezes();
-            });
+            // An X window manager that frames it where its client area
+            // already stands tells the frame with no move or resize: framed
+            // so that it runs off the work area, it is looked at.
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                varas(Varas::Keretezes, this, [this] {
+                    if (foablak_->isVisible() && !Mozgatja(foablak_) && foKeretIdo_ < 0 &&
+                        !sajatKeret(foablak_).isNull() && !MunkaTerulet().contains(KeretTeglalap(foablak_)))
+                        foablakKeretezes();
+                });
         } else {
             sorrendKell();
         }
@@ -816,104 +861,81 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     const std::optional<QRect> elozo = std::exchange(foHely_, most);
     const QMargins elozoMargo = std::exchange(foMargo_, margo);
     QScreen* kepernyo = ProgramKepernyo(foablak_);
-    const bool masikMonitor = foKepernyo_ && kepernyo != foKepernyo_;
-    foKepernyo_ = kepernyo;
+    QScreen* const elozoKepernyo = std::exchange(foKepernyo_, kepernyo);
+    const bool masikMonitor = elozoKepernyo && kepernyo != elozoKepernyo;
     // On another monitor it is fitted to that one's work area once the user
     // has let it go.
     if (masikMonitor && foablak_->isVisible() && normalAllapotu(foablak_))
         illesztesIdozito_.start();
-    const QRect terulet = AblakTerulet();
-    const QRect elozoTerulet = std::exchange(foTerulet_, terulet).value_or(terulet);
-    if (!elozo || !foablak_->isVisible())
+    if (!elozo || !foablak_->isVisible() || (most == *elozo && !masikMonitor))
         return;
     std::vector<QWidget*> ablakok;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != foablak_ && w->isVisible() && programAblak(w) && !modalis(w) && !w->isMinimized())
             ablakok.push_back(w);
     // Framed anew (the window manager drew its frame, or dropped its borders
-    // as it maximised it): the windows stay where they are, and follow from
-    // there.
+    // as it maximised it), or changed under a question or while the program
+    // closes: the windows stay where they are, and want to stand there by
+    // the main window's new frame. Under a main window that gained its
+    // borders (restored, perhaps to another place) they go under its band.
     if (margo != elozoMargo || !kovet) {
-        for (QWidget* w : ablakok)
-            allapot(w).KovetesVege();
-        // The band under a main window that gained its borders (restored,
-        // perhaps to another place) is given back.
-        if (kovet)
-            for (QWidget* w : ablakok)
+        for (QWidget* w : ablakok) {
+            if (kovet)
                 savAlol(w);
-        return;
-    }
-    if (most == *elozo && !masikMonitor)
-        return;
-    kovetesIdozito_.start();
-    const FoablakMeretek f = Meretek();
-    const QRect munka = MunkaTerulet();
-    // Where each would go by the difference (frame's corner).
-    std::map<const QWidget*, QPoint> ujHely;
-    for (QWidget* w : ablakok) {
-        Allapot& a = allapot(w);
-        // Where the window stood when the main window began to change, and
-        // the main window then: it follows by the whole difference since,
-        // so that the main window moved back brings it back where it was,
-        // whatever the area cut off meanwhile.
-        if (!a.KovetesAlap) {
-            const QRect hely = KeretTeglalap(w);
-            a.KovetesAlap = Allapot::Kovetes{hely, *elozo, elozoTerulet.contains(hely)};
+            if (allapot(w).Figyelve)
+                kivantRogzites(w, KeretTeglalap(w));
         }
+        return;
+    }
+    kovetesIdozito_.start();
+    // Each where it wants to be, moved by the main window's difference since.
+    std::vector<KovetoKivant> kivant;
+    std::vector<QSize> meretek;
+    const QRect terulet = AblakTerulet();
+    for (QWidget* w : ablakok) {
+        Allapot& a = allapot(w);
+        // A window the service never placed is not watched: it follows from
+        // where it stands.
+        if (!a.KivantKeret || !a.Figyelve) {
+            const QRect hely = KeretTeglalap(w);
+            a.KivantKeret = Allapot::Kivant{hely, *elozo, elozoKepernyo ? elozoKepernyo : kepernyo,
+                                            terulet.contains(hely)};
+        }
+        // The size it wants, no larger than the room on the main window's
+        // monitor (the main ticket's size is that room's, laid out by itself).
         const bool foszelveny = AblakFajtaNevbol(w->objectName().toStdString()) == AblakFajta::Foszelveny;
-        const Teglalap uj = kvx::WindowPosChanging(teglalap(a.KovetesAlap->Foablak), f, teglalap(munka),
-                                                   {{teglalap(a.KovetesAlap->Hely), foszelveny}})
-                                .front();
-        ujHely[w] = QPoint(uj.Left, uj.Top);
-    }
-    // While the main window's width changes, a list goes sideways as its
-    // own ticket goes: one that kept its place at the screen's edge keeps
-    // the list beside it, not under it.
-    for (QWidget* l : ablakok)
-        for (QWidget* sz : ablakok)
-            if (sajatSzelvenye(sz, l) && talal(l)->KovetesAlap->Teruleten &&
-                talal(l)->KovetesAlap->Foablak.width() != most.width()) {
-                const int szelveny = ujHely[sz].x() - talal(sz)->KovetesAlap->Hely.x();
-                ujHely[l].setX(talal(l)->KovetesAlap->Hely.x() + szelveny);
-            }
-    // Then on the area under the band, on the main window's monitor, no
-    // larger than it (on a smaller monitor), no smaller than itself.
-    std::map<const QWidget*, QSize> ujMeret;
-    for (QWidget* w : ablakok) {
-        Allapot& a = allapot(w);
-        teruletreSzukites(w);
-        ujMeret[w] = a.KovetesAlap->Hely.size()
-                         .shrunkBy(keret(w))
-                         .boundedTo(LegnagyobbMeret(w))
-                         .expandedTo(w->minimumSize())
-                         .boundedTo(w->maximumSize());
-        // On another monitor every window comes onto its area.
-        if (masikMonitor)
-            a.KovetesAlap->Teruleten = true;
-    }
-    // A list and its own ticket that the rule would slide over each other
-    // go sideways as one.
-    for (QWidget* l : ablakok)
-        for (QWidget* sz : ablakok)
-            if (sajatSzelvenye(sz, l) && talal(l)->KovetesAlap->Teruleten && talal(sz)->KovetesAlap->Teruleten) {
-                const QRect lh = talal(l)->KovetesAlap->Hely;
-                const QRect szh = talal(sz)->KovetesAlap->Hely;
-                if (const std::optional<int> d =
-                        kvx::ParEltolas(teglalap(talal(l)->KovetesAlap->Foablak), f, teglalap(munka), teglalap(lh),
-                                        ujHely[l].x(), teglalap(szh), ujHely[sz].x())) {
-                    ujHely[l].setX(lh.x() + *d);
-                    ujHely[sz].setX(szh.x() + *d);
-                }
-            }
-    for (QWidget* w : ablakok) {
-        Allapot& a = allapot(w);
         const QMargins m = keret(w);
-        const QSize meret = ujMeret[w];
-        const QPoint sarok = a.KovetesAlap->Teruleten ? teruletre(ujHely[w], meret.grownBy(m), terulet) : ujHely[w];
+        teruletreSzukites(w);
+        QSize meret = foszelveny ? w->size() : a.KivantKeret->Hely.size().shrunkBy(m);
+        meret = meret.boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize());
+        // A window that capped itself for a smaller room it was given on the
+        // way may take the size it wants again: it lays itself out for it.
+        if (!foszelveny && (meret.width() > w->maximumWidth() || meret.height() > w->maximumHeight()))
+            w->setMaximumSize(w->maximumSize().expandedTo(meret));
+        meretek.push_back(meret);
+        kivant.push_back({teglalap(QRect(a.KivantKeret->Hely.topLeft(), meretek.back().grownBy(m))),
+                          teglalap(a.KivantKeret->Foablak), foszelveny, -1, a.KivantKeret->Teruleten});
+    }
+    for (std::size_t sz = 0; sz < ablakok.size(); ++sz)
+        for (std::size_t l = 0; l < ablakok.size(); ++l)
+            if (sajatSzelvenye(ablakok[sz], ablakok[l]))
+                kivant[sz].Listaja = static_cast<int>(l);
+    const std::vector<Teglalap> hova =
+        KovetoKeretek(Meretek(), teglalap(MunkaTerulet()), teglalap(terulet), kivant);
+    for (std::size_t i = 0; i < ablakok.size(); ++i) {
+        QWidget* w = ablakok[i];
+        const Allapot& a = allapot(w);
+        const QMargins m = keret(w);
+        const QSize meret = meretek[i];
+        QPoint sarok(hova[i].Left, hova[i].Top);
+        // Wanted on another monitor: on this one it shows within the area.
+        if (a.KivantKeret->Kepernyo != kepernyo)
+            sarok = teruletre(sarok, meret.grownBy(m), terulet);
         const QRect cel(sarok + QPoint(m.left(), m.top()), meret);
-        a.KovetesCelok.push_back(cel);
-        if (cel != w->geometry())
+        if (cel != w->geometry()) {
+            allapot(w).KovetesIdo = monotonMs();
             keretAthelyezes(w, sarok, meret, m);
+        }
     }
 }
 
@@ -1332,6 +1354,10 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     // the area; the user's place for it stands.
     const bool nyitasAlatt = allapot(ablak).Nyitasban;
     if (!elolrol && ablak->isVisible() && !ujraMutatva && allapot(ablak).Elhelyezve && !nyitasAlatt) {
+        // It wants the size its content gave it (not one it took for the
+        // room the follow gave it moments ago).
+        if (Allapot& a = allapot(ablak); a.KivantKeret && !kovetesValasz(a) && !a.Mozgatas)
+            a.KivantKeret->Hely.setSize(KeretTeglalap(ablak).size());
         teruletenTartas(ablak);
         return;
     }

@@ -82,10 +82,11 @@ public:
     // own move.
     void FoablakIllesztes();
     // The main window moved or changed its size, whatever made it: with
-    // `kovet` the windows that follow it move by the same difference (from
-    // where they stood when the change began), then those that came off the
-    // area go back on it; on another monitor every window is fitted to that
-    // monitor's area.
+    // `kovet` the windows that follow it show where they want to be, moved
+    // by the main window's difference since they wanted it and kept on the
+    // area (KovetoKeretek), no larger than the room, on another monitor than
+    // they were wanted on within that monitor's area; what they want stays.
+    // Without `kovet`, or framed anew, they stay where they are and want to.
     void FoablakValtozas(bool kovet);
     // The program's windows in the order they came in front (a list's own
     // ticket just above its list, an open question above them all), all
@@ -143,33 +144,35 @@ private:
         // frame, and nothing moves a hidden window.
         std::optional<QRect> Latott;
         QMargins LatottMargo;
-        // Where it stood, and the main window, when the main window began to
-        // change: it follows by the whole difference from there. A window
-        // that stood on the area then is kept on it; one its user put partly
-        // off it stays so.
-        struct Kovetes {
+        // Where it wants to stand: the frame the program placed it at or its
+        // user last put it at (its size the one its content last asked for),
+        // the main window's frame then, and that one's monitor. What it
+        // shows is worked out from this afresh at every change of the main
+        // window and never written back into it.
+        struct Kivant {
             QRect Hely;
             QRect Foablak;
+            QPointer<QScreen> Kepernyo;
+            // It was wanted on the area under the band: it shows on it.
             bool Teruleten = true;
         };
-        std::optional<Kovetes> KovetesAlap;
-        // Where the follow has put its client area since the main window
-        // began to change: the window manager's word that it stands at one
-        // of them is no move of its user's, even when it comes late (the
-        // answer to an earlier request of the same change).
-        std::vector<QRect> KovetesCelok;
-        // Its follow starts anew from where it stands next time.
-        void KovetesVege()
-        {
-            KovetesAlap.reset();
-            KovetesCelok.clear();
-        }
+        std::optional<Kivant> KivantKeret;
+        // When the program last asked the window manager for its frame (or
+        // the window manager showed it again), and the frames it asked for
+        // then: the window manager's answer to them, even a late one or one
+        // that differs, is no move of its user's.
+        qint64 KeresIdo = -1000000;
+        std::vector<QRect> Keresek;
+        // When the follow last moved or sized it: what its own code does
+        // to it in the moments after (a layout for the room it got) is its
+        // answer to the follow, not what it wants.
+        qint64 KovetesIdo = -1000000;
         // When it last came in front (0: never): the program's order.
         qint64 Elol = 0;
     };
     // The moments the window manager is given to answer a request: a frame
     // drawn, a window mapped and stacked, a main window the user let go.
-    enum class Varas { Keretezes, Stacking, KeretIgazitas, FoablakNyugszik, KovetesVege };
+    enum class Varas { Keretezes, Stacking, KeretIgazitas, FoablakNyugszik };
     void varas(Varas mit, QObject* kontextus, const std::function<void()>& utana);
 
     Allapot& allapot(const QWidget* w);
@@ -231,6 +234,17 @@ private:
     void latottKeret(QWidget* w, const QRect& keret, const QMargins& m);
     void keretAthelyezes(QWidget* w, const QPoint& keretSarok, const QSize& meret, const QMargins& m);
     void keretFeljegyzes(QWidget* w);
+    // Where the window wants to stand is where it stands now (placed by the
+    // program, or put there by its user).
+    void kivantRogzites(QWidget* w, const QRect& keret);
+    // What the window's own code does to it now answers the follow's move
+    // or resize of moments ago.
+    bool kovetesValasz(const Allapot& a) const;
+    // The program asks the window manager for the window's client area now.
+    void keresFeljegyzes(Allapot& a, const QRect& kliens);
+    // A move or resize of a window not by the service: its user's, the
+    // window manager's answer, or the window's own code.
+    void idegenValtozas(QWidget* w, QEvent* e);
 
     QMainWindow* foablak_;
     std::map<const QWidget*, Allapot> allapotok_;
@@ -246,11 +260,9 @@ private:
     std::optional<QRect> foHely_;
     QMargins foMargo_;
     QPointer<QScreen> foKepernyo_;
-    // The area under the band as it was at the main window's last change.
-    std::optional<QRect> foTerulet_;
     // The main window is fitted on the work area a moment after the monitor
     // under it changed (another monitor, size, scale or work area); the
-    // windows' follow starts anew once it has been still for a while.
+    // order is checked once it has been still for a while.
     QTimer illesztesIdozito_;
     QTimer kovetesIdozito_;
     // Counters of the placements made as windows opened and of the windows

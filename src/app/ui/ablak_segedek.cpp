@@ -77,11 +77,7 @@ void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret
     k.MunkaTerMagassag = s->availableGeometry().height();
     k.KepernyoSzelesseg = s->geometry().width();
     k.KepernyoMagassag = s->geometry().height();
-    // The size its content needs (within the limits the window sets itself,
-    // beyond which its content scrolls) with its frame, not the size it was
-    // given in passing (a fit to the screen, the window manager's answer).
-    const QSize r = meret.value_or(
-        form->sizeHint().boundedTo(form->maximumSize()).expandedTo(form->minimumSize()).grownBy(AblakKeret(form)));
+    const QSize r = meret.value_or(KeretTeglalap(form).size());
     const auto szoveg = formMeretFigyelmeztetes(kvx::UtvonalBajtok(form->windowTitle()), r.width(),
                                                 r.height(), meretezheto, k, foablakBetuMeret);
     if (!szoveg) return;

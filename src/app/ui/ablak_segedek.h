@@ -27,8 +27,7 @@ void FormSetLeftCustom(const FoablakMeretek& f, QWidget* form, int eltolas);
 // Asks, while the tip flag is set, about a window larger than the work area;
 // the answer becomes the new flag value.
 // `meret` is the frame size the window would need, where it was capped to
-// the work area (otherwise the size its content asks for, with its frame).
-// One box at a time.
+// the work area (its frame size otherwise). One box at a time.
 void FormHeightSizeWarning(QWidget* form, bool meretezheto, int foablakBetuMeret,
                            std::uint8_t& tippJelzo, std::optional<QSize> meret = std::nullopt);
 

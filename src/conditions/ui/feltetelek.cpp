@@ -3,6 +3,7 @@
 #include "app/ui/program.h"
 
 #include <QShowEvent>
+#include <QTimer>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -551,8 +552,17 @@ void TFeltetelek::FeltetelekPCChange()
     resize(sizeHint().boundedTo(maximumSize()));
     // Grown or shrunk with the page: it still leaves the others free.
     kvx::AblakElhelyezese(this);
+    // Asked by the size its page needs (within the height beyond which it
+    // scrolls), not by the size the screen or the window manager gave it;
+    // once it stands on the screen, in front of the others.
     if (Allapot.Beallitasok && Allapot.Listak->KijeloltSzamDb() > 0)
-        FormHeightSizeWarning(this, false, Allapot.Beallitasok->BetuMeret, Allapot.Beallitasok->UzenetekLog[17]);
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && Allapot.Beallitasok)
+                FormHeightSizeWarning(this, false, Allapot.Beallitasok->BetuMeret,
+                                      Allapot.Beallitasok->UzenetekLog[17],
+                                      sizeHint().boundedTo(maximumSize()).expandedTo(minimumSize()).grownBy(
+                                          kvx::AblakKeret(this)));
+        });
 }
 
 void TFeltetelek::SetScroll(int h)

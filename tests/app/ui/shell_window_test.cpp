@@ -10,6 +10,7 @@
 #include "conditions/hit_ratio_conditions.h"
 #include "app/ui/ablak_elhelyezes.h"
 #include "shell/foablak.h"
+#include "app/ui/valaszolo.h"
 #include "app/ui/beallitasok.h"
 #include "shell/formok.h"
 #include "app/ui/internetletoltesablak.h"
@@ -542,6 +543,8 @@ TEST_F(ShellTest, GameChangeUnticksTheVariationOptions)
     kvx::Program::aktualis().SzamsorParancsai().FeltMenuAll(kvx::SzamsorTulteli(kvx::szamListak(), kvx::game()));
     TFeltetelek* f = formok().Feltetelek;
     ASSERT_NE(f, nullptr);
+    // Larger than the test's screen, it asks about its size.
+    kvx::teszt::Valaszolo v({QStringLiteral("Nem")});
     f->FeltetelStart();
     f->TulirasBontBox->click();
     ASSERT_TRUE(kvx::variacioOpcioErtekek().TulirasBont);

@@ -1368,6 +1368,8 @@ protected:
 
         Parancs(QStringLiteral("Listzs1"));
         ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+        // Larger than the screen at a large text, it asks about its size.
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
         EXPECT_TRUE(ElolLesz(QStringLiteral("Feltetelek"))) << LegfelsoNeve().toStdString();
         AsztalSzabalyok("conditions");
 
@@ -1798,6 +1800,8 @@ protected:
         for (int i = 0; i < 5; ++i) {
             ASSERT_NO_FATAL_FAILURE(Parancs(parancs));
             ASSERT_TRUE(Megjelenik(nev)) << "opening " << i + 1;
+            // Larger than the screen, it asks about its size as it opens.
+            ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
             helyek.push_back(AllandoKeretek()[nev]);
             ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA ") + nev + QStringLiteral(" Kilépés")));
             ASSERT_TRUE(varj([&] { return !Ablak(nev); }, 5000)) << "Kilépés left it open";
@@ -1873,6 +1877,7 @@ TEST_P(SorrendTest, TheWindowOpenedLastIsInFrontAndTheOthersKeepTheirOrder)
     std::vector<ProgramAblak> elotte = Rend();
     Parancs(QStringLiteral("Listzs1"));
     ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     ElolAzUj(elotte, QStringLiteral("Foablak"), {QStringLiteral("Feltetelek")}, "conditions");
     EwmhSzabalyok("conditions");
 
@@ -1977,8 +1982,7 @@ TEST_P(FoszelvenyTest, TheMainTicketStaysInSight)
 
     // Windows beside the main ticket, under the tool bar.
     ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    Parancs(QStringLiteral("Listzs1"));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs1"), QStringLiteral("Feltetelek")));
     ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
     AllandoKeretek();
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
@@ -2176,28 +2180,28 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, VisszaallitasSorrendTest,
                          nev);
 
 // The main window dragged by its title bar and back: every window follows
-// it by the difference its place really made, those that would leave the
-// area (or the main window's sides) stay on it, no list comes under its own
-// ticket, and back where it started every window that kept the whole
-// difference stands where it stood, in the order it had.
+// it by the difference its place really made (but where a correction of the
+// follow's takes it: past the main window's sides, a top off the work area,
+// off the work area or over the band, a list's ticket kept beside its list),
+// and back where it started every window stands where it stood, in the
+// order it had.
 class KovetesTest : public AsztalTest {
 protected:
     // The windows' frames now, each checked against where it stood before
-    // moved by the main window's difference; the names of those that had to
-    // stay on the area instead.
+    // moved by the main window's difference; the names of those that a
+    // correction took elsewhere. Those that a correction took elsewhere
+    // before (`javitottak`) follow from where they want to be, not from
+    // where they were held: they are only checked on the area.
     std::set<QString> Kovettek(const std::map<QString, QRect>& elotte, const std::map<QString, QRect>& most,
-                               const std::string& mikor)
+                               const std::string& mikor, const std::set<QString>& javitottak = {})
     {
         SCOPED_TRACE(mikor);
         std::set<QString> tartva;
         // A window manager may size the main window as it moves (kwin gives
         // one as large as the work area its earlier size): the windows then
-        // follow its sides by the program's rules, and only stay on the area.
+        // follow its sides by the program's rules.
         const bool meret = most.at(QStringLiteral("Foablak")).size() == elotte.at(QStringLiteral("Foablak")).size();
         const QPoint d = most.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
-        // A window the difference would take past the main window's sides
-        // is brought inside them; one it would take off the area or over
-        // the band stays on the area under it.
         const QRect fo = most.at(QStringLiteral("Foablak"));
         const QRect munka = x_->MunkaTerulet();
         const QList<QByteArray> r = Kerdes(QStringLiteral("SAV")).split(' ');
@@ -2214,30 +2218,24 @@ protected:
                 continue;
             }
             const QRect vart = r.translated(d);
-            // A list and its ticket held at the area's edge take their
-            // places beside each other again.
             const bool par = n == QStringLiteral("BontLista") || n == QStringLiteral("BSz") ||
                              n == QStringLiteral("HuzLista") || n == QStringLiteral("HSz");
-            if (par && j->second != vart) {
+            const bool javitva = javitottak.contains(n) || !meret || !munka.contains(vart) ||
+                                 (sav && vart.intersects(*sav)) ||
+                                 vart.left() < fo.left() || vart.right() > fo.right() || (par && j->second != vart);
+            if (javitva) {
                 tartva.insert(n);
                 EXPECT_TRUE(munka.contains(j->second))
                     << n.toStdString() << " left the work area: " << teglalap(j->second);
-            } else if (meret && munka.contains(vart) && !(sav && vart.intersects(*sav)) &&
-                       vart.left() >= fo.left() && vart.right() <= fo.right()) {
+            } else if (n == QStringLiteral("FSz")) {
                 // The main ticket's size is the room under the tool bar.
-                if (n == QStringLiteral("FSz")) {
-                    EXPECT_EQ(j->second.topLeft(), vart.topLeft())
-                        << "the main ticket stands at " << teglalap(j->second) << ", not moved by the main window's "
-                        << d.x() << "," << d.y() << " from " << teglalap(r);
-                } else {
-                    EXPECT_EQ(j->second, vart)
-                        << n.toStdString() << " stands at " << teglalap(j->second)
-                        << ", not moved by the main window's " << d.x() << "," << d.y() << " from " << teglalap(r);
-                }
+                EXPECT_EQ(j->second.topLeft(), vart.topLeft())
+                    << "the main ticket stands at " << teglalap(j->second) << ", not moved by the main window's "
+                    << d.x() << "," << d.y() << " from " << teglalap(r);
             } else {
-                tartva.insert(n);
-                EXPECT_TRUE(munka.contains(j->second))
-                    << n.toStdString() << " left the work area: " << teglalap(j->second);
+                EXPECT_EQ(j->second, vart) << n.toStdString() << " stands at " << teglalap(j->second)
+                                           << ", not moved by the main window's " << d.x() << "," << d.y()
+                                           << " from " << teglalap(r);
             }
         }
         AsztalSzabalyok(mikor.c_str());
@@ -2293,11 +2291,11 @@ TEST_P(KovetesTest, TheWindowsFollowTheMainWindowDraggedAndBack)
     ASSERT_TRUE(cim = SzabadCim(*fo)) << "no part of the main window's title bar is in sight";
     x_->Huzas(*cim, *cim - QPoint(100, 60));
     const std::map<QString, QRect> vissza = AllandoKeretek();
-    Kovettek(oda, vissza, "dragged back");
+    Kovettek(oda, vissza, "dragged back", tartva);
     EXPECT_EQ(vissza.at(QStringLiteral("Foablak")), elotte.at(QStringLiteral("Foablak")))
         << "the main window did not come back where it stood";
     for (const auto& [n, r] : elotte)
-        if (!tartva.contains(n) && vissza.contains(n)) {
+        if (vissza.contains(n)) {
             EXPECT_EQ(vissza.at(n), r) << n.toStdString() << " did not come back where it stood";
         }
     EXPECT_EQ(nevek(Rend()), rend) << "the windows came back in another order";
@@ -2318,6 +2316,9 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, KovetesTest,
 // kept on the work area under its band.
 class HuzasTest : public KovetesTest {
 protected:
+    // The windows a correction of the follow took elsewhere on the way.
+    std::set<QString> javitottak_;
+
     void SetUp() override
     {
         // A drag back to the screen's top is a drag: kwin's quick maximise
@@ -2370,7 +2371,8 @@ protected:
             << "the main window stands at " << teglalap(fohely) << ", the drag left it at " << teglalap(vart);
         KeretekEgyeznek(mikor.c_str());
         MenuACimeAlatt(mikor);
-        Kovettek(elotte, most, mikor);
+        const std::set<QString> t = Kovettek(elotte, most, mikor, javitottak_);
+        javitottak_.insert(t.begin(), t.end());
         ListakSzelvenyei(mikor);
         return AllandoKeretek();
     }
@@ -2437,7 +2439,14 @@ TEST_P(HuzasTest, TheMainWindowStaysWhereTheUserDragsItAndTheProgramKnowsWhereIt
     const int jobbra = x_->KepernyoTeglalap().width() / 2;
     const std::map<QString, QRect> oda = Huzas(QPoint(100, 60), elotte, "dragged by 100,60");
     const std::map<QString, QRect> jobb = Huzas(QPoint(jobbra, 0), oda, "dragged far right");
-    Huzas(QPoint(-100 - jobbra, -60), jobb, "dragged back");
+    const std::map<QString, QRect> vissza = Huzas(QPoint(-100 - jobbra, -60), jobb, "dragged back");
+    // The main window back where it stood: every window is back where it
+    // stood (the main ticket, its size the room's, at its place).
+    if (vissza.at(QStringLiteral("Foablak")) == elotte.at(QStringLiteral("Foablak")))
+        for (const auto& [n, r] : elotte)
+            if (vissza.contains(n) && n != QStringLiteral("FSz")) {
+                EXPECT_EQ(vissza.at(n), r) << n.toStdString() << " did not come back where it stood";
+            }
 }
 
 // The main ticket alone under the main window dragged down and back: its
@@ -2470,6 +2479,82 @@ TEST_P(FoszelvenyHuzasTest, TheMainTicketFitsTheRoomTheMainWindowsMoveLeavesIt)
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, FoszelvenyHuzasTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4}), nev);
+
+// The windows that follow the main window come back where they were, to
+// the pixel, whatever way the main window took: dragged far right, partly
+// off the screen, and back; maximised and restored; minimised and restored.
+class OdaVisszaTest : public HuzasTest {
+protected:
+    // Each window within 2 px of where it was, in place and size.
+    void Visszajottek(const std::map<QString, QRect>& elotte, const std::map<QString, QRect>& most,
+                      const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        for (const auto& [n, r] : elotte) {
+            const auto j = most.find(n);
+            if (j == most.end()) {
+                ADD_FAILURE() << n.toStdString() << " has gone";
+                continue;
+            }
+            const QRect& k = j->second;
+            EXPECT_LE(std::max({std::abs(k.x() - r.x()), std::abs(k.y() - r.y()), std::abs(k.width() - r.width()),
+                                std::abs(k.height() - r.height())}),
+                      2)
+                << n.toStdString() << " stood at " << teglalap(r) << ", now at " << teglalap(k);
+        }
+    }
+};
+
+TEST_P(OdaVisszaTest, EveryWindowComesBackWhereItWasAfterTheMainWindowsWayThereAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(KetLista());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs1"), QStringLiteral("Feltetelek")));
+    ASSERT_NO_FATAL_FAILURE(Kimaximalas());
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+
+    // Dragged far right, partly off the screen, and back by what it moved.
+    std::optional<QPoint> cim = SzabadCim(*fo);
+    ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
+    x_->Huzas(*cim, *cim + QPoint(880, 0));
+    const std::map<QString, QRect> kint = AllandoKeretek();
+    const QPoint d = kint.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
+    EXPECT_GT(d.x(), 400) << "the drag did not take the main window far right";
+    // Out there, the windows stand on the work area, each list's ticket
+    // beside its list.
+    AsztalSzabalyok("dragged far right");
+    SajatSzelvenyeMellett(QStringLiteral("BontLista"), QStringLiteral("BSz"), "dragged far right");
+    SajatSzelvenyeMellett(QStringLiteral("HuzLista"), QStringLiteral("HSz"), "dragged far right");
+    ASSERT_TRUE(cim = SzabadCim(*fo)) << "no part of the main window's title bar is in sight";
+    x_->Huzas(*cim, *cim - d);
+    Visszajottek(elotte, AllandoKeretek(), "dragged far right and back");
+
+    // Maximised and restored.
+    x_->Maximalas(fo->Id, true);
+    ASSERT_TRUE(varj([&] { return x_->Maximalt(fo->Id); }, 5000)) << "not maximised";
+    AllandoKeretek();
+    x_->Maximalas(fo->Id, false);
+    ASSERT_TRUE(varj([&] { return !x_->Maximalt(fo->Id); }, 5000)) << "not restored";
+    Visszajottek(elotte, AllandoKeretek(), "maximised and restored");
+
+    // Minimised and restored.
+    x_->Ikonizalas(fo->Id);
+    ASSERT_TRUE(varj([&] { return x_->Ikonizalt(fo->Id) && !x_->Lathato(fo->Id); }, 5000)) << "not minimised";
+    x_->Aktivalas(fo->Id);
+    ASSERT_TRUE(varj([&] { return !x_->Ikonizalt(fo->Id) && x_->Lathato(fo->Id); }, 5000)) << "not restored";
+    Visszajottek(elotte, AllandoKeretek(), "minimised and restored");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, OdaVisszaTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                         nev);
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{20, 1366, 768},
