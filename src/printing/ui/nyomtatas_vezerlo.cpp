@@ -426,9 +426,12 @@ bool NyomtatasVezerlo::AllomanyMentese()
     }
     VarakozasVege();
     HibaUzenet(QString::fromUtf8(kNemSikerultLetrehozni) + q(f));
-    std::error_code ec;
-    if (std::filesystem::exists(f, ec))
-        HibaUzenet(q(FoglaltAllomanySzoveg(f)));
+    // The file is written beside the old one and renamed over it: an old
+    // file that is there did not make the write fail. It is named as in use
+    // only when it is one no program could write.
+    std::string foglalt;
+    if (!AllomanyHozzaferheto(f, foglalt))
+        HibaUzenet(q(foglalt));
     return false;
 }
 

@@ -276,6 +276,23 @@ TEST_F(NyomtatasTest, AFailedSaveIsReportedAndNothingIsOpened)
     EXPECT_TRUE(megnyitva_.isEmpty());
     ASSERT_EQ(v2.Latott.size(), 1);
     EXPECT_TRUE(v2.Latott[0].Szoveg.startsWith(QStringLiteral("Foglalt állomány")));
+    ASSERT_TRUE(QDir(QString::fromStdString(regi) + QStringLiteral("huzlist.rtf")).removeRecursively());
+
+    // A write that fails over an old file (the disk fills) is one message:
+    // the old file stays, and no program holds it.
+    const std::string f = regi + "huzlist.rtf";
+    ASSERT_TRUE(writeFileAtomic(f, std::string_view("{\\rtf1 old}")));
+    teszt::Valaszolo v3({QStringLiteral("OK"), QStringLiteral("OK")});
+    {
+        kvx::testing::FajlmeretKorlat tele(16);
+        ASSERT_TRUE(tele.Beallitva());
+        EXPECT_FALSE(ny_->HuzListaNyomtatas(true));
+    }
+    EXPECT_EQ(Dobozok(v3).join(u'|').toStdString(), Sima(QString::fromUtf8(kNemSikerultLetrehozni) + QString::fromStdString(f)));
+    EXPECT_TRUE(megnyitva_.isEmpty());
+    std::vector<std::uint8_t> adat;
+    ASSERT_TRUE(readWholeFile(f, adat));
+    EXPECT_EQ(std::string(adat.begin(), adat.end()), "{\\rtf1 old}");
 }
 
 TEST_F(NyomtatasTest, PaperCommandsAskFirstAndWithoutAPrinterOfferAPdf)
