@@ -120,6 +120,14 @@ void IniFile::LoadFromString(std::string_view text)
     modified_ = false;
     sections_.push_back(Section{});  // lines before the first header
     std::size_t current = 0;
+    // UTF-8 byte-order marks are no part of the first line, however many an
+    // editor put there; they are written back as they were found, so that
+    // every load of the file reads the same first line.
+    bom_.clear();
+    while (text.starts_with(kBom)) {
+        bom_ += kBom;
+        text.remove_prefix(kBom.size());
+    }
 
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -166,11 +174,7 @@ bool IniFile::LoadFromFile(const std::string& path)
         LoadFromString({});
         return false;
     }
-    // A UTF-8 byte-order mark is no part of the first line.
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    LoadFromString(text);
+    LoadFromString(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
 }
 
@@ -182,8 +186,8 @@ std::string IniFile::ToString() const
         for (const Line& l : s.lines)
             size += l.key.size() + l.value.size() + 2;
     }
-    std::string out;
-    out.reserve(size);
+    std::string out = bom_;
+    out.reserve(size + bom_.size());
     for (const Section& s : sections_) {
         if (s.header) {
             out += '[';

@@ -93,6 +93,8 @@ private:
     Section& addSection(std::string_view name);
     void reindexSections();
 
+    static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::string bom_;  // the byte-order marks the file began with
     std::vector<Section> sections_;
     // Lower-case section name -> its place in sections_ (headers only).
     std::unordered_map<std::string, std::size_t> sectionIndex_;

@@ -1,6 +1,7 @@
 #include "common/binary_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 namespace kvx {
 
@@ -408,6 +410,142 @@ bool AtomiIras::Befejezes()
     }
     mappaSzinkron(path_);
     return true;
+}
+
+AtomiCsatornaIras::AtomiCsatornaIras(std::string path) : iras_(std::make_unique<AtomiIras>(std::move(path)))
+{
+    if (!iras_->Nyitva())
+        return;
+    int cso[2];
+    if (::pipe2(cso, O_CLOEXEC) != 0) {
+        const int hiba = errno;
+        iras_.reset();
+        errno = hiba;
+        return;
+    }
+    olvaso_ = cso[0];
+    iro_ = cso[1];
+    try {
+        masolo_ = std::thread(&AtomiCsatornaIras::masolas, this);
+    } catch (const std::system_error&) {
+        ::close(olvaso_);
+        ::close(iro_);
+        olvaso_ = iro_ = -1;
+        iras_.reset();
+        errno = EAGAIN;
+    }
+}
+
+AtomiCsatornaIras::~AtomiCsatornaIras()
+{
+    const int hiba = errno;
+    Megszakitas();
+    errno = hiba;
+}
+
+std::string AtomiCsatornaIras::Nev() const
+{
+    return "/proc/self/fd/" + std::to_string(iro_);
+}
+
+void AtomiCsatornaIras::masolas()
+{
+    std::vector<std::uint8_t> darab(1 << 16);
+    const auto hibas = [this](int kod) {
+        int nincs = 0;
+        hiba_.compare_exchange_strong(nincs, kod != 0 ? kod : EIO, std::memory_order_acq_rel);
+    };
+    for (;;) {
+        pollfd p{olvaso_, POLLIN, 0};
+        const int k = ::poll(&p, 1, 1000);
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            hibas(errno);
+            nyitvaHagyta_ = true;
+            return;
+        }
+        if (k == 0) {
+            // The library still holds the name after it said it ended: what
+            // it wrote is not known to be whole. The reading end stays open,
+            // so that a late write of its meets no broken pipe.
+            if (lezarva_.load(std::memory_order_acquire)) {
+                hibas(EIO);
+                nyitvaHagyta_ = true;
+                return;
+            }
+            continue;
+        }
+        const ssize_t n = ::read(olvaso_, darab.data(), darab.size());
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            hibas(errno);
+            nyitvaHagyta_ = true;
+            return;
+        }
+        if (n == 0)
+            return;  // every writer has closed it
+        // After a failure the rest is read and dropped: the library writes
+        // on to its end unblocked, and the failure is told when it ends.
+        if (Hibakod() == 0) {
+            errno = 0;
+            if (mindentIr(iras_->Leiro(), darab.data(), static_cast<std::size_t>(n)))
+                irva_ += static_cast<std::uint64_t>(n);
+            else
+                hibas(errno);
+        }
+    }
+}
+
+bool AtomiCsatornaIras::lezaras()
+{
+    if (iro_ >= 0) {
+        ::close(iro_);
+        iro_ = -1;
+    }
+    lezarva_.store(true, std::memory_order_release);
+    if (masolo_.joinable())
+        masolo_.join();
+    if (olvaso_ >= 0 && !nyitvaHagyta_)
+        ::close(olvaso_);
+    olvaso_ = -1;
+    if (const int hiba = Hibakod()) {
+        errno = hiba;
+        return false;
+    }
+    return true;
+}
+
+void AtomiCsatornaIras::Megszakitas()
+{
+    lezaras();
+    iras_.reset();
+}
+
+bool AtomiCsatornaIras::Befejezes()
+{
+    const bool nyitva = iras_ && iras_->Nyitva();
+    bool ok = lezaras();
+    int hiba = errno;
+    if (ok && !nyitva) {
+        ok = false;
+        hiba = EBADF;
+    }
+    // Every byte that came through the pipe is in the file, and nothing else.
+    struct stat st {};
+    if (ok && (::fstat(iras_->Leiro(), &st) != 0 || static_cast<std::uint64_t>(st.st_size) != irva_)) {
+        ok = false;
+        hiba = EIO;
+    }
+    if (ok) {
+        ok = iras_->Befejezes();
+        hiba = errno;
+    }
+    iras_.reset();  // a temporary file that took no name goes
+    if (!ok)
+        errno = hiba;
+    return ok;
 }
 
 bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> data)

@@ -3,12 +3,15 @@
 // The reader never reads past its end: every read is checked, and a failed
 // read leaves the reader in the failed state so that a caller can test once
 // after a group of fields.
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace kvx {
@@ -142,6 +145,51 @@ private:
     std::string path_;
     std::string tmp_;
     int fd_ = -1;
+};
+
+// writeFileAtomic for a library that writes a file by a name it opens itself
+// and does not report the writes that failed (Qt's printer writing a PDF):
+// the library is given Nev(), the writing end of a pipe, and every byte that
+// comes through it is written here into writeFileAtomic's temporary file,
+// each write checked. A full disk or a failed write is then this object's
+// failure, seen while the library writes on (Hibakod) and at Befejezes,
+// instead of a short file that takes the target's name.
+class AtomiCsatornaIras {
+public:
+    // Nyitva() is false when the temporary file or the pipe could not be
+    // made; errno tells the reason.
+    explicit AtomiCsatornaIras(std::string path);
+    // Abandons the file as Megszakitas does.
+    ~AtomiCsatornaIras();
+    AtomiCsatornaIras(const AtomiCsatornaIras&) = delete;
+    AtomiCsatornaIras& operator=(const AtomiCsatornaIras&) = delete;
+
+    bool Nyitva() const { return iro_ >= 0 && iras_ && iras_->Nyitva(); }
+    // The name the library opens and writes ("/proc/self/fd/N").
+    std::string Nev() const;
+    // The errno of the first write into the temporary file that failed, 0
+    // while none did.
+    int Hibakod() const { return hiba_.load(std::memory_order_acquire); }
+    // Called once the library has closed the name: waits for the bytes it
+    // wrote, then completes the file as AtomiIras::Befejezes does. False
+    // when anything failed, the temporary file removed and errno telling
+    // the reason.
+    bool Befejezes();
+    // Waits for the bytes on their way and removes the temporary file.
+    void Megszakitas();
+
+private:
+    bool lezaras();
+    void masolas();
+    std::unique_ptr<AtomiIras> iras_;
+    int olvaso_ = -1;
+    int iro_ = -1;
+    std::thread masolo_;
+    std::atomic<int> hiba_{0};
+    std::atomic<bool> lezarva_{false};
+    // Written by the copier, read once it ended.
+    std::uint64_t irva_ = 0;
+    bool nyitvaHagyta_ = false;
 };
 
 // The reason of a failed write that the user can act on, as a sentence to

@@ -206,6 +206,45 @@ TEST(IniFile, KeptLinesEndingInCarriageReturnsSurviveEverySave)
     std::filesystem::remove_all(dir);
 }
 
+// Byte-order marks at the start of the file, one or more, are no part of the
+// first line: its header reads on every load, and every save writes them
+// back as they were, so a load and save of any such file gives the same
+// settings and the same bytes on every round.
+TEST(IniFile, LeadingByteOrderMarksAreKeptAsTheyWereFound)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("kvx_ini_bom_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "k.ini").string();
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* nev;
+        std::string kezdet;
+    } esetek[] = {
+        {"none", "[Kavarex]\nGame=3\n"},
+        {"one", bom + "[Kavarex]\nGame=3\n"},
+        {"two", bom + bom + "[Kavarex]\nGame=3\n"},
+        {"three", bom + bom + bom + "[Kavarex]\nGame=3\n"},
+        {"before a key of no section", bom + bom + "Game=3\n[Kavarex]\nGame=3\n"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ASSERT_TRUE(writeFileAtomic(path, e.kezdet));
+        for (int kor = 1; kor <= 3; ++kor) {
+            SCOPED_TRACE(kor);
+            IniFile ini;
+            ASSERT_TRUE(ini.LoadFromFile(path));
+            EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Kavarex"});
+            EXPECT_EQ(ini.ReadInteger("Kavarex", "Game", -1), 3);
+            ini.WriteInteger("Kavarex", "Game", 3);
+            ASSERT_TRUE(ini.SaveToFile(path));
+            std::vector<std::uint8_t> adat;
+            ASSERT_TRUE(readWholeFile(path, adat));
+            EXPECT_EQ(std::string(adat.begin(), adat.end()), e.kezdet);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // The maker's site can be pointed elsewhere by the installation; anything
 // but a web address is ignored and the compiled-in one stays.
 TEST(IniFile, MakerHostAndProbeComeFromTheKavarexSection)

@@ -1,7 +1,9 @@
 #include "common/binary_io.h"
+#include "fajlmeret_korlat.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +97,76 @@ TEST_F(AtomicWrite, FailedRenameKeepsTheOldEntryAndLeavesNoTemporaryFile)
     // A folder that does not exist: nothing is created.
     EXPECT_FALSE(writeFileAtomic(file("nincs/adat.ldb"), std::string_view("x")));
     EXPECT_EQ(nevek(), (std::vector<std::string>{"mappa"}));
+}
+
+// A writer that opens the file by a name and never says whether its writes
+// failed writes through the pipe's name: the bytes take the target's name
+// only when all of them reached the disk. Under a write fault (the first
+// write, one in the middle, the very last byte) the writer itself writes on
+// unhindered, the fault is seen, and the old file and its folder stay as
+// they were.
+TEST_F(AtomicWrite, AWriterByNameTakesTheTargetsNameOnlyWhenEveryByteWasWritten)
+{
+    const std::string cel = file("lista.pdf");
+    const std::string regi = "%PDF-1.4 the old file\n";
+    std::string uj;
+    for (int i = 0; i < 3000; ++i)
+        uj += "line " + std::to_string(i) + " of the new file, long enough to need more than one pipe's worth\n";
+    ASSERT_GT(uj.size(), 3u * 65536);
+    // Writes `uj` by the name in chunks, as a library would: true when every
+    // write went through.
+    const auto nevenIr = [&uj](const std::string& nev) {
+        const int fd = ::open(nev.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        bool ok = true;
+        for (std::size_t p = 0; p < uj.size() && ok; p += 10000) {
+            const std::size_t n = std::min<std::size_t>(10000, uj.size() - p);
+            ok = ::write(fd, uj.data() + p, n) == static_cast<ssize_t>(n);
+        }
+        return ::close(fd) == 0 && ok;
+    };
+    const struct {
+        const char* nev;
+        rlim_t korlat;  // the file-size limit
+    } esetek[] = {
+        {"the first write fails", 0},
+        {"a write in the middle fails", 100000},
+        {"only the last byte fails", uj.size() - 1},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ASSERT_TRUE(writeFileAtomic(cel, regi));
+        bool rendben = false;
+        int hiba = 0;
+        {
+            testing::FajlmeretKorlat korlat(e.korlat);
+            ASSERT_TRUE(korlat.Beallitva());
+            AtomiCsatornaIras iras(cel);
+            ASSERT_TRUE(iras.Nyitva());
+            EXPECT_TRUE(nevenIr(iras.Nev()));
+            rendben = iras.Befejezes();
+            hiba = errno;
+        }
+        EXPECT_FALSE(rendben);
+        EXPECT_EQ(hiba, EFBIG);
+        EXPECT_EQ(olvas(cel), regi);
+        EXPECT_EQ(nevek(), std::vector<std::string>{"lista.pdf"});
+    }
+    // Without a fault the new bytes replace the old ones.
+    AtomiCsatornaIras iras(cel);
+    ASSERT_TRUE(iras.Nyitva());
+    EXPECT_TRUE(nevenIr(iras.Nev()));
+    EXPECT_TRUE(iras.Befejezes());
+    EXPECT_EQ(olvas(cel), uj);
+    EXPECT_EQ(nevek(), std::vector<std::string>{"lista.pdf"});
+    // One that is dropped leaves nothing behind.
+    {
+        AtomiCsatornaIras eldobott(cel);
+        EXPECT_TRUE(nevenIr(eldobott.Nev()));
+    }
+    EXPECT_EQ(olvas(cel), uj);
+    EXPECT_EQ(nevek(), std::vector<std::string>{"lista.pdf"});
 }
 
 // A name the file system takes is saved whatever its length: the temporary

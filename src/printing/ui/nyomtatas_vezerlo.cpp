@@ -102,8 +102,11 @@ void LapFestes(QPainter& festo, const QPrinter& pr, const std::vector<NyomtSor>&
 // under a temporary name, made as every save of the program makes it, and
 // takes the chosen name only when complete. Qt's printer opens its file by
 // a name in UTF-8, which reaches neither a folder named outside UTF-8 nor a
-// chosen name with no room for a suffix: it is given the temporary file's
-// descriptor's name instead.
+// chosen name with no room for a suffix; nor does it tell of a write that
+// failed (its painter ends well on a full disk). It is given the name of a
+// pipe instead, whose bytes the program writes into the temporary file
+// itself, each write checked: a failed one ends the printout with the
+// file's message, and the old file stays as it was.
 class NyomtatasVezerlo::Kimenet {
 public:
     explicit Kimenet(NyomtatasVezerlo& v) : v_(v), pdf_(!v.VanNyomtato()) {}
@@ -128,7 +131,7 @@ public:
             HibaUzenet(q(uzenet));
             return false;
         }
-        iras_ = std::make_unique<kvx::AtomiIras>(kvx::UtvonalBajtok(allomany_));
+        iras_ = std::make_unique<kvx::AtomiCsatornaIras>(kvx::UtvonalBajtok(allomany_));
         if (!iras_->Nyitva()) {
             HibaUzenet(irasHiba(errno));
             iras_.reset();
@@ -150,7 +153,7 @@ public:
     // returned: a new job, or the PDF's next page.
     bool LapKezdes(const QString& nev)
     {
-        if (!pr_)
+        if (!pr_ || irasHibas())
             return false;
         if (pdf_ && festo_.isActive()) {
             if (!pr_->newPage())
@@ -161,7 +164,7 @@ public:
                 if (!iras_)
                     return false;
                 pr_->setOutputFormat(QPrinter::PdfFormat);
-                pr_->setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(iras_->Leiro()));
+                pr_->setOutputFileName(QString::fromStdString(iras_->Nev()));
                 kezdve_ = true;
             }
             if (!festo_.begin(pr_))
@@ -174,7 +177,7 @@ public:
     bool LapVege()
     {
         festo_.restore();
-        return pdf_ || festo_.end();
+        return pdf_ ? !irasHibas() : festo_.end();
     }
 
     // Completes the printout: the PDF is closed and takes its name. The
@@ -186,11 +189,14 @@ public:
         if (!pdf_ || !kezdve_)
             return {};
         const bool lezarva = festo_.isActive() && festo_.end();
-        const std::unique_ptr<kvx::AtomiIras> iras = std::move(iras_);
-        if (!rendben)
-            return {};
-        if (!lezarva) {
-            hiba = QString::fromUtf8(kNyomtatasiHiba);
+        const std::unique_ptr<kvx::AtomiCsatornaIras> iras = std::move(iras_);
+        if (!rendben || !lezarva) {
+            // A write that failed is what stopped it: the file's message.
+            iras->Megszakitas();
+            if (iras->Hibakod() != 0)
+                hiba = irasHiba(iras->Hibakod());
+            else if (rendben)
+                hiba = QString::fromUtf8(kNyomtatasiHiba);
             return {};
         }
         if (!iras->Befejezes()) {
@@ -201,6 +207,7 @@ public:
     }
 
 private:
+    bool irasHibas() const { return pdf_ && iras_ && iras_->Hibakod() != 0; }
     // The PDF's name cannot be written: which name, and why where known.
     QString irasHiba(int hibakod) const
     {
@@ -215,7 +222,7 @@ private:
     const bool pdf_;
     QPrinter* pr_ = nullptr;
     QString allomany_;
-    std::unique_ptr<kvx::AtomiIras> iras_;
+    std::unique_ptr<kvx::AtomiCsatornaIras> iras_;
     bool kezdve_ = false;
     // Ended before the temporary file goes.
     QPainter festo_;
@@ -419,9 +426,12 @@ bool NyomtatasVezerlo::AllomanyMentese()
     }
     VarakozasVege();
     HibaUzenet(QString::fromUtf8(kNemSikerultLetrehozni) + q(f));
-    std::error_code ec;
-    if (std::filesystem::exists(f, ec))
-        HibaUzenet(q(FoglaltAllomanySzoveg(f)));
+    // The file is written beside the old one and renamed over it: an old
+    // file that is there did not make the write fail. It is named as in use
+    // only when it is one no program could write.
+    std::string foglalt;
+    if (!AllomanyHozzaferheto(f, foglalt))
+        HibaUzenet(q(foglalt));
     return false;
 }
 

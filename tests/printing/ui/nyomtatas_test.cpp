@@ -50,9 +50,11 @@
 #include "conditions/variation_options.h"
 #include "app/ui/hamis_megnyito.h"
 #include "app/ui/valaszolo.h"
+#include "fajlmeret_korlat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -274,6 +276,23 @@ TEST_F(NyomtatasTest, AFailedSaveIsReportedAndNothingIsOpened)
     EXPECT_TRUE(megnyitva_.isEmpty());
     ASSERT_EQ(v2.Latott.size(), 1);
     EXPECT_TRUE(v2.Latott[0].Szoveg.startsWith(QStringLiteral("Foglalt állomány")));
+    ASSERT_TRUE(QDir(QString::fromStdString(regi) + QStringLiteral("huzlist.rtf")).removeRecursively());
+
+    // A write that fails over an old file (the disk fills) is one message:
+    // the old file stays, and no program holds it.
+    const std::string f = regi + "huzlist.rtf";
+    ASSERT_TRUE(writeFileAtomic(f, std::string_view("{\\rtf1 old}")));
+    teszt::Valaszolo v3({QStringLiteral("OK"), QStringLiteral("OK")});
+    {
+        kvx::testing::FajlmeretKorlat tele(16);
+        ASSERT_TRUE(tele.Beallitva());
+        EXPECT_FALSE(ny_->HuzListaNyomtatas(true));
+    }
+    EXPECT_EQ(Dobozok(v3).join(u'|').toStdString(), Sima(QString::fromUtf8(kNemSikerultLetrehozni) + QString::fromStdString(f)));
+    EXPECT_TRUE(megnyitva_.isEmpty());
+    std::vector<std::uint8_t> adat;
+    ASSERT_TRUE(readWholeFile(f, adat));
+    EXPECT_EQ(std::string(adat.begin(), adat.end()), "{\\rtf1 old}");
 }
 
 TEST_F(NyomtatasTest, PaperCommandsAskFirstAndWithoutAPrinterOfferAPdf)
@@ -459,6 +478,88 @@ TEST_F(NyomtatasTest, APdfIsWrittenUnderEveryNameTheFileSystemTakes)
                 EXPECT_EQ(b.path().filename().string().find(".tmp"), std::string::npos) << b.path();
     }
     folders().ListKonyvtar = lista;
+}
+
+// Without a printer the PDF's bytes are written and checked by the program,
+// not left to Qt's printer, which ends well on a full disk. When a write
+// fails (the disk fills at the first write, in the middle, at the very last
+// byte of the trailer), a one-page printout and the many pages of the draws
+// list alike end with the file's message alone: nothing is opened or told
+// as done, the old PDF stays byte for byte and no temporary file is left.
+TEST_F(NyomtatasTest, APdfWhoseWriteFailsIsReportedAndTheOldOneStays)
+{
+    vanNyomtato_ = false;
+    Huzasok(300);
+    const std::string regi = "%PDF-1.4\n% the old printout, kept\n";
+    const struct {
+        const char* nev;
+        QString allomany;
+        std::function<bool()> nyomtatas;
+        QStringList valaszok;  // to the boxes before the error's
+    } nyomtatasok[] = {
+        {"one page", dir_.filePath(QStringLiteral("egylap.pdf")),
+         [this] {
+             ny_->Egyseg.Torles();
+             ny_->Egyseg.Hozzaad("Egyetlen lap", true);
+             return ny_->LapokNyomtatasa(QStringLiteral("infolist"), 25);
+         },
+         {}},
+        {"the draws list", ListaAllomany("huzlist1.pdf"),
+         [this] {
+             window_->Nyomtatas()->Listanyomtatsa1Click();
+             return true;
+         },
+         {QStringLiteral("Igen")}},
+    };
+    for (const auto& ny : nyomtatasok) {
+        SCOPED_TRACE(ny.nev);
+        const std::string f = ny.allomany.toStdString();
+        const std::string mappa = QFileInfo(ny.allomany).absolutePath().toStdString();
+        const auto mappaTartalma = [&mappa] {
+            std::vector<std::string> v;
+            for (const auto& b : std::filesystem::directory_iterator(mappa))
+                v.push_back(b.path().filename().string());
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        // The printout's whole size, written without a fault.
+        {
+            teszt::Valaszolo v(ny.valaszok);
+            teszt::PdfValaszto pdf(true, ny.allomany);
+            ASSERT_TRUE(ny.nyomtatas());
+            ASSERT_EQ(megnyitva_, QStringList{ny.allomany});
+        }
+        const auto meret = static_cast<rlim_t>(std::filesystem::file_size(f));
+        ASSERT_GT(meret, 1000u);
+        ASSERT_TRUE(writeFileAtomic(f, regi));
+        const std::vector<std::string> elotte = mappaTartalma();
+        for (const rlim_t korlat : {rlim_t{0}, meret / 2, meret - 1}) {
+            SCOPED_TRACE(korlat);
+            megnyitva_.clear();
+            // "Igen" replaces the old file, "OK" closes the error.
+            teszt::Valaszolo v(ny.valaszok + QStringList{QStringLiteral("&Igen"), QStringLiteral("OK")});
+            {
+                teszt::PdfValaszto pdf(true, ny.allomany);
+                kvx::testing::FajlmeretKorlat hiba(korlat);
+                ASSERT_TRUE(hiba.Beallitva());
+                const bool rendben = ny.nyomtatas();
+                if (ny.valaszok.isEmpty()) {
+                    EXPECT_FALSE(rendben);
+                }
+            }
+            const QStringList dobozok = Dobozok(v);
+            ASSERT_EQ(dobozok.size(), ny.valaszok.size() + 2) << dobozok.join(u'|').toStdString();
+            EXPECT_TRUE(dobozok[dobozok.size() - 2].contains(QStringLiteral("Szeretné lecserélni?")))
+                << dobozok.join(u'|').toStdString();
+            EXPECT_EQ(dobozok.back().toStdString(),
+                      Sima(QString::fromUtf8(kNemSikerultLetrehozni) + ny.allomany));
+            EXPECT_TRUE(megnyitva_.isEmpty());
+            std::vector<std::uint8_t> adat;
+            ASSERT_TRUE(readWholeFile(f, adat));
+            EXPECT_EQ(std::string(adat.begin(), adat.end()), regi);
+            EXPECT_EQ(mappaTartalma(), elotte);
+        }
+    }
 }
 
 // Where the desktop has no program for a file it was handed (the offscreen
