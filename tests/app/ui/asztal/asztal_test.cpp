@@ -2519,6 +2519,7 @@ TEST_P(OdaVisszaTest, EveryWindowComesBackWhereItWasAfterTheMainWindowsWayThereA
     ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
     x_->Huzas(*cim, *cim + QPoint(880, 0));
     const std::map<QString, QRect> kint = AllandoKeretek();
+    Kep("dragged far right");
     const QPoint d = kint.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
     EXPECT_GT(d.x(), 400) << "the drag did not take the main window far right";
     // Out there, the windows stand on the work area, each list's ticket
@@ -2529,14 +2530,17 @@ TEST_P(OdaVisszaTest, EveryWindowComesBackWhereItWasAfterTheMainWindowsWayThereA
     ASSERT_TRUE(cim = SzabadCim(*fo)) << "no part of the main window's title bar is in sight";
     x_->Huzas(*cim, *cim - d);
     Visszajottek(elotte, AllandoKeretek(), "dragged far right and back");
+    Kep("dragged back");
 
     // Maximised and restored.
     x_->Maximalas(fo->Id, true);
     ASSERT_TRUE(varj([&] { return x_->Maximalt(fo->Id); }, 5000)) << "not maximised";
     AllandoKeretek();
+    Kep("maximised");
     x_->Maximalas(fo->Id, false);
     ASSERT_TRUE(varj([&] { return !x_->Maximalt(fo->Id); }, 5000)) << "not restored";
     Visszajottek(elotte, AllandoKeretek(), "maximised and restored");
+    Kep("un-maximised");
 
     // Minimised and restored.
     x_->Ikonizalas(fo->Id);
@@ -2544,6 +2548,7 @@ TEST_P(OdaVisszaTest, EveryWindowComesBackWhereItWasAfterTheMainWindowsWayThereA
     x_->Aktivalas(fo->Id);
     ASSERT_TRUE(varj([&] { return !x_->Ikonizalt(fo->Id) && x_->Lathato(fo->Id); }, 5000)) << "not restored";
     Visszajottek(elotte, AllandoKeretek(), "minimised and restored");
+    Kep("minimised and restored");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, OdaVisszaTest,
@@ -2975,6 +2980,7 @@ TEST_P(FeltetelListaTest, ARestoreAsksNothingAndMovesNothing)
         x_->Aktivalas(fo->Id);
         ASSERT_TRUE(varj([&] { return !x_->Ikonizalt(fo->Id) && x_->Lathato(fo->Id); }, 5000)) << "not restored";
         ASSERT_NO_FATAL_FAILURE(Nyugalom("restored " + std::to_string(i)));
+        Kep("restored " + std::to_string(i));
     }
 }
 
