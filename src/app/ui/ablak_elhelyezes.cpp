@@ -314,6 +314,22 @@ void AblakElhelyezes::keresFeljegyzes(Allapot& a, const QRect& kliens)
     a.Keresek.push_back(kliens);
 }
 
+void AblakElhelyezes::kivantMeret(QWidget* w, QSize meret)
+{
+    Allapot& a = allapot(w);
+    if (!a.KivantKeret)
+        return;
+    // Where the room holds it (its content asks for more than the area
+    // under the band gives), it still wants what it wanted.
+    const QSize szoba = LegnagyobbMeret(w).grownBy(keret(w));
+    const QSize regi = a.KivantKeret->Hely.size();
+    if (meret.width() >= szoba.width() && regi.width() > meret.width())
+        meret.setWidth(regi.width());
+    if (meret.height() >= szoba.height() && regi.height() > meret.height())
+        meret.setHeight(regi.height());
+    a.KivantKeret->Hely.setSize(meret);
+}
+
 bool AblakElhelyezes::kovetesValasz(const Allapot& a) const { return monotonMs() - a.KovetesIdo <= kValaszIdo; }
 
 void AblakElhelyezes::kivantRogzites(QWidget* w, const QRect& keret)
@@ -333,11 +349,13 @@ void AblakElhelyezes::idegenValtozas(QWidget* w, QEvent* e)
         // somewhere: it wants that, and the window manager's answer that
         // follows is no move of its user's.
         // Its answer to the follow moments ago (a layout for the room it
-        // got) is not what it wants; the size it wants is the one it asks
-        // its place for (Elhelyez).
+        // got) is not what it wants.
+        const bool valasz = kovetesValasz(a);
         keresFeljegyzes(a, w->geometry());
-        if (!a.KivantKeret || (e->type() == QEvent::Move && !kovetesValasz(a)))
+        if (!a.KivantKeret || (e->type() == QEvent::Move && !valasz))
             kivantRogzites(w, QRect(keret.topLeft(), a.KivantKeret ? a.KivantKeret->Hely.size() : keret.size()));
+        else if (e->type() == QEvent::Resize && !valasz)
+            kivantMeret(w, keret.size());
         return;
     }
     // The window manager's answer to what the program asked (a frame it
@@ -1357,7 +1375,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         // It wants the size its content gave it (not one it took for the
         // room the follow gave it moments ago).
         if (Allapot& a = allapot(ablak); a.KivantKeret && !kovetesValasz(a) && !a.Mozgatas)
-            a.KivantKeret->Hely.setSize(KeretTeglalap(ablak).size());
+            kivantMeret(ablak, KeretTeglalap(ablak).size());
         teruletenTartas(ablak);
         return;
     }

@@ -240,6 +240,8 @@ private:
     // What the window's own code does to it now answers the follow's move
     // or resize of moments ago.
     bool kovetesValasz(const Allapot& a) const;
+    // The window's own code gave it this frame size: the size it wants.
+    void kivantMeret(QWidget* w, QSize meret);
     // The program asks the window manager for the window's client area now.
     void keresFeljegyzes(Allapot& a, const QRect& kliens);
     // A move or resize of a window not by the service: its user's, the

@@ -229,6 +229,8 @@ TEST_F(AblakElhelyezesTest, TabChangeWithNumbersWarnsAboutAWindowLargerThanTheSc
     {
         teszt::Valaszolo v({QStringLiteral("Nem")});
         f->FeltetelekPC->setCurrentIndex(2);
+        // Asked once the page stands on the screen.
+        QApplication::processEvents();
         ASSERT_EQ(v.Latott.size(), 1);
         EXPECT_TRUE(v.Latott[0].Szoveg.contains(QStringLiteral("szélessége meghaladja")));
         EXPECT_EQ(settings().UzenetekLog[17], 0);
