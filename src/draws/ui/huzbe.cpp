@@ -79,7 +79,8 @@ void THuzBe::showEvent(QShowEvent* e)
 void THuzBe::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Húzás beolvasása"));
-    setWindowFlags(kvx::KiseroAblakTipus() | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    // A close button as every dialog has: the window manager's close does what Kilépés does.
+    setWindowFlags(kvx::KiseroAblakTipus() | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     auto* fo = new QVBoxLayout(this);
 
     Panel1 = new QFrame(this);

@@ -459,6 +459,18 @@ public:
         return std::find(t.begin(), t.end(), Atom("_NET_WM_ACTION_CLOSE")) != t.end();
     }
 
+    // The window's own word on its close button (the Motif hints some
+    // window managers draw their buttons by): with the functions named,
+    // close among them (with "all", close not taken away).
+    bool CsukoGombja(xcb_window_t w)
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(w, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"));
+        constexpr uint32_t kFunkciok = 1, kMind = 1, kBezaras = 32;
+        if (t.size() < 2 || !(t[0] & kFunkciok))
+            return true;
+        return (t[1] & kMind) ? !(t[1] & kBezaras) : (t[1] & kBezaras) != 0;
+    }
+
     void Aktivalas(xcb_window_t w)
     {
         // From a pager or task bar.
@@ -2594,6 +2606,25 @@ TEST_P(CimsorBezarasTest, TheWindowManagersCloseClosesATicketAsItsKilepesDoes)
             << sz->Cim.toStdString() << " stays open after the window manager's close";
         ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
     }
+}
+
+// The draw entry ("Húzás beolvasása") has the close button every dialog
+// has, and the window manager's close closes it.
+TEST_P(CimsorBezarasTest, TheDrawEntryHasACloseButtonThatClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
+    const std::optional<ProgramAblak> be = Megjelenik(QStringLiteral("HuzBe"));
+    ASSERT_TRUE(be);
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    EXPECT_TRUE(varj([&] { return x_->Bezarhato(be->Id); }, 5000)) << be->Cim.toStdString() << " has no close button";
+    EXPECT_TRUE(x_->CsukoGombja(be->Id)) << be->Cim.toStdString() << " asks for no close button";
+    x_->BezarasKerese(be->Id);
+    EXPECT_TRUE(varj([&] {
+        if (Modalis())
+            DobozokMegvalaszolasa();
+        return !Ablak(QStringLiteral("HuzBe"));
+    }, 5000)) << be->Cim.toStdString() << " stays open after the window manager's close";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, CimsorBezarasTest,
