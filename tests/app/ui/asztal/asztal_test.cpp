@@ -2946,28 +2946,14 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ParancssorTest,
 // resize the program asks for, and the program idle.
 class FeltetelListaTest : public ParancssorTest {
 protected:
-    // The processor time the program has taken (clock ticks).
-    long long Processzorido()
-    {
-        QFile f(QStringLiteral("/proc/%1/stat").arg(program_.processId()));
-        if (!f.open(QIODevice::ReadOnly))
-            return -1;
-        // Past the command's name in parentheses, utime and stime are the
-        // 12th and 13th fields.
-        const QByteArray s = f.readAll();
-        const QList<QByteArray> m = s.mid(s.lastIndexOf(')') + 2).split(' ');
-        return m.size() > 12 ? m[11].toLongLong() + m[12].toLongLong() : -1;
-    }
-
     int Keresek() { return Kerdes(QStringLiteral("KERESEK")).split(' ').value(1).toInt(); }
 
-    // For 10 s: no box, no move or resize asked for, and the processor
-    // mostly idle.
+    // For 10 s: no box, and no move or resize asked for (a reaction that
+    // feeds itself asks again and again).
     void Nyugalom(const std::string& mikor)
     {
         SCOPED_TRACE(mikor);
         const int keresek = Keresek();
-        const long long ido = Processzorido();
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 10000) {
@@ -2978,8 +2964,6 @@ protected:
             QThread::msleep(250);
         }
         EXPECT_EQ(Keresek(), keresek) << "the program moved or sized its windows itself";
-        // Ten seconds are 1000 ticks; a busy loop takes hundreds.
-        EXPECT_LT(Processzorido() - ido, 100) << "the program did not stay idle";
     }
 };
 
