@@ -809,8 +809,11 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
         }
         return;
     }
-    if (e->type() == QEvent::ApplicationActivate || e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::ApplicationActivate || e->type() == QEvent::WindowActivate) {
+        if (elsoSorrend_)
+            varas(Varas::FoablakNyugszik, this, [this] { ElolreHozas(); });
         sorrendKell();
+    }
     if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
         return;
     // Moved, resized, restored by its user or the window manager: it stays
@@ -1129,6 +1132,7 @@ void AblakElhelyezes::ElolreHozas()
             // Shown before the main window, it was taken for a window of its own.
             if (QWindow* h = w->windowHandle())
                 platform::TartozasMegerositese(h);
+    elsoSorrend_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
     sorrendEllenorzes(true);
 }
 

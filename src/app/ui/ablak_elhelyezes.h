@@ -275,6 +275,10 @@ private:
     QPointer<QWidget> megjelent_;
     qint64 megjelenesIdo_ = -1000000;
     bool sorrendVar_ = false;
+    // The main window's first order is still to be put right: the program
+    // was not yet the one in use when it was asked for (a window manager
+    // gives the keyboard to a window mapped at the start a moment later).
+    bool elsoSorrend_ = false;
     // When a window of the program last closed, and when the program last
     // asked for its order (monotonic ms).
     qint64 bezarasIdo_ = -1000000;

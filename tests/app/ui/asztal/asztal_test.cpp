@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -2883,29 +2884,45 @@ protected:
             v[n] = k[n];
         return v;
     }
+
+    // A variation made and saved by the program at `allomany`, then Fájl →
+    // Kilépés: the program keeps its settings (its text size, its tips
+    // answered), and the starts that follow show no tip before the variation.
+    void MentesEsKilepes(const QString& allomany)
+    {
+        ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+        ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(allomany).path()));
+        ASSERT_EQ(Kerdes(QStringLiteral("MENTES ") + allomany), "MENTVE 1");
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        Parancs(QStringLiteral("Kilps1"));
+        ASSERT_TRUE(varj([&] {
+            if (program_.state() == QProcess::NotRunning)
+                return true;
+            if (Modalis() && !Kattint(QStringLiteral("FELIRAT Nem")))
+                Kattint(QStringLiteral("FELIRAT OK"));
+            return program_.waitForFinished(300);
+        }, 20000)) << "the program did not end";
+    }
+
+    static std::ptrdiff_t Hanyadik(const std::vector<ProgramAblak>& v, const QString& n)
+    {
+        return std::find_if(v.begin(), v.end(), [&](const ProgramAblak& a) { return a.Nev == n; }) - v.begin();
+    }
+
+    // The main ticket stands over the main window, as after a plain start.
+    static bool FoszelvenyFelul(const std::vector<ProgramAblak>& rend)
+    {
+        const std::ptrdiff_t fsz = Hanyadik(rend, QStringLiteral("FSz"));
+        return fsz > Hanyadik(rend, QStringLiteral("Foablak")) && fsz < static_cast<std::ptrdiff_t>(rend.size());
+    }
 };
 
 TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesIt)
 {
-    // A variation made and saved by the program.
-    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
-    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    const QString mappa = konyvtar_ + QStringLiteral("/Lotto/Otos");
-    ASSERT_TRUE(QDir().mkpath(mappa));
-    const QString allomany = mappa + QStringLiteral("/proba.top");
-    ASSERT_EQ(Kerdes(QStringLiteral("MENTES ") + allomany), "MENTVE 1");
-    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
-    // Fájl → Kilépés: the program keeps its settings (its text size, its
-    // tips answered), and the starts below show no tip before the variation.
-    Parancs(QStringLiteral("Kilps1"));
-    ASSERT_TRUE(varj([&] {
-        if (program_.state() == QProcess::NotRunning)
-            return true;
-        if (Modalis() && !Kattint(QStringLiteral("FELIRAT Nem")))
-            Kattint(QStringLiteral("FELIRAT OK"));
-        return program_.waitForFinished(300);
-    }, 20000)) << "the program did not end";
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/proba.top");
+    ASSERT_NO_FATAL_FAILURE(MentesEsKilepes(allomany));
 
     // Opened through Fájl → Megnyitás in a new start (at the text size the
     // program keeps): the dialog opens in the game's folder.
@@ -2921,16 +2938,9 @@ TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesI
     Leallitas();
     ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
     const std::map<QString, QRect> parancssor = ListaEsSzelveny("named on the command line");
-    // The main ticket stands over the main window, as after a plain start.
-    const auto hanyadik = [](const std::vector<ProgramAblak>& v, const QString& n) {
-        return std::find_if(v.begin(), v.end(), [&](const ProgramAblak& a) { return a.Nev == n; }) - v.begin();
-    };
     std::vector<ProgramAblak> rend;
-    EXPECT_TRUE(varj([&] {
-        rend = Rend();
-        return hanyadik(rend, QStringLiteral("FSz")) > hanyadik(rend, QStringLiteral("Foablak")) &&
-               hanyadik(rend, QStringLiteral("FSz")) < static_cast<std::ptrdiff_t>(rend.size());
-    }, 3000)) << "bottom first, the windows stand " << nevek(rend);
+    EXPECT_TRUE(varj([&] { return FoszelvenyFelul(rend = Rend()); }, 3000))
+        << "bottom first, the windows stand " << nevek(rend);
     for (const auto& [n, r] : megnyitva)
         EXPECT_EQ(parancssor.at(n), r) << n.toStdString() << " stands at " << teglalap(parancssor.at(n))
                                        << " named on the command line, at " << teglalap(r)
@@ -2940,6 +2950,47 @@ TEST_P(ParancssorTest, AVariationNamedOnTheCommandLineIsPlacedAsMegnyitasPlacesI
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ParancssorTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{20, 1600, 1000}, Kepernyo{14, 1366, 768}),
                          nev);
+
+// A user who switched the hints and tips off starts the program with a
+// variation: nothing comes before the variation's windows, and the main
+// ticket still stands over the main window once the start is over.
+class TippekNelkulTest : public ParancssorTest {};
+
+TEST_P(TippekNelkulTest, TheMainTicketStandsOverTheMainWindowAfterTheStart)
+{
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+    ASSERT_NO_FATAL_FAILURE(MentesEsKilepes(allomany));
+    const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray szoveg = f.readAll();
+    f.close();
+    // Hints and every tip switched off.
+    ASSERT_TRUE(szoveg.contains("\nHint=1")) << szoveg.constData();
+    szoveg.replace("\nHint=1", "\nHint=0");
+    szoveg = QString::fromUtf8(szoveg)
+                 .replace(QRegularExpression(QStringLiteral("\n(HI\\d+)=1")), QStringLiteral("\n\\1=0"))
+                 .toUtf8();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(szoveg), szoveg.size());
+    f.close();
+
+    // Installed with its table of online links, it asks nothing as it starts.
+    QFile::remove(konyvtar_ + QStringLiteral("/Dat/Online.odb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_ONLINE_ODB), konyvtar_ + QStringLiteral("/Dat/Online.odb")));
+
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("FSz")));
+    EXPECT_FALSE(Modalis().has_value()) << Kerdes(QStringLiteral("UZENET")).toStdString();
+    QThread::msleep(5000);
+    const std::vector<ProgramAblak> rend = Rend();
+    EXPECT_TRUE(FoszelvenyFelul(rend)) << "bottom first, the windows stand " << nevek(rend);
+    Kep("5 s after the start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, TippekNelkulTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}), nev);
 // The conditions list wider than the screen, opened from a variation named
 // on the command line: its size is asked about as it opens, and a minimise
 // and restore of the main window leaves it be: no question, no move or
