@@ -601,16 +601,27 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
         bezarasIdo_ = monotonMs();
     const Allapot* a = talal(w);
-    if (!a || !a->Figyelve || !w->isWindow())
+    // A window that shows without asking for a place (the about box) has
+    // its turn in the order all the same: it came in front as it opened.
+    if (!a && e->type() == QEvent::Show && !e->spontaneous() && w->isWindow() && w != foablak_ && programAblak(w) &&
+        !modalis(w) && Keres(w) == this) {
+        elolJott(w);
         return QObject::eventFilter(o, e);
+    }
+    if (!a || !w->isWindow())
+        return QObject::eventFilter(o, e);
+    // Its place is the service's to keep: its moves and sizes count.
+    const bool helye = a->Figyelve;
     switch (e->type()) {
     case QEvent::Show:
         // Shown again by the window manager (its main window restored): it
         // stands where it stood, and what the window manager does to its
         // frame meanwhile is no move of its user's.
-        allapot(w).Visszaallitva = e->spontaneous();
-        if (e->spontaneous())
-            allapot(w).KeresIdo = monotonMs();
+        if (helye) {
+            allapot(w).Visszaallitva = e->spontaneous();
+            if (e->spontaneous())
+                allapot(w).KeresIdo = monotonMs();
+        }
         if (!e->spontaneous()) {
             elolJott(w);
             megjelent_ = w;
@@ -636,7 +647,8 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         }
         break;
     case QEvent::Hide:
-        keretFeljegyzes(w);
+        if (helye)
+            keretFeljegyzes(w);
         if (!e->spontaneous())
             allapot(w).Rejtve = true;
         // A question gone, or a window closed: the others stand in their
@@ -648,7 +660,7 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         // content arrived, a longer text) comes back on the area, as little
         // moved as it can be: not one its main window took partly off the
         // screen with it, nor on the window manager's word.
-        if (w->isVisible() && !a->Mozgatas && !e->spontaneous() && !AblakTerulet().contains(KeretTeglalap(w)) &&
+        if (helye && w->isVisible() && !a->Mozgatas && !e->spontaneous() && !AblakTerulet().contains(KeretTeglalap(w)) &&
             MunkaTerulet().contains(KeretTeglalap(foablak_)))
             QTimer::singleShot(0, w, [this, w] {
                 const Allapot* x = talal(w);
@@ -659,6 +671,8 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     default:
         break;
     }
+    if (!helye)
+        return QObject::eventFilter(o, e);
     // A move tells where the client area had to give way to the frame, a
     // paint that the window is on the screen.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && a->Terv)
@@ -1249,7 +1263,11 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
         QWindow* felette = kivantAblakok[i + 1];
         const auto hol = std::find(v.begin(), v.end(), ez);
         const auto felso = std::find(v.begin(), v.end(), felette);
-        if (hol + 1 == felso)
+        // kwin keeps the main window's windows over it in an order of its
+        // own once a raise took the main window over them in its list (a
+        // click on one of them): a restack among them holds only when the
+        // main window is put under them too, though it shows there.
+        if (hol + 1 == felso && !(i == 0 && csoportotRendez()))
             continue;
         platform::AlaRendezes(ez, felette);
         v.erase(hol);

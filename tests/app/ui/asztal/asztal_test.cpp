@@ -2723,6 +2723,18 @@ TEST_P(CimKattintasSorrendTest, ADialogOrAClickLeavesTheOtherWindowsInTheirOrder
     ASSERT_NO_FATAL_FAILURE(CimreKattintas(QStringLiteral("Info"), {QStringLiteral("Info")}, false));
     ASSERT_NO_FATAL_FAILURE(
         CimreKattintas(QStringLiteral("BSz"), {QStringLiteral("BontLista"), QStringLiteral("BSz")}, false));
+    ASSERT_NO_FATAL_FAILURE(CimreKattintas(QStringLiteral("FSz"), {QStringLiteral("FSz")}, false));
+}
+
+// Súgó → Névjegy opens over every window of the program, its buttons in
+// sight, and stays there.
+TEST_P(CimKattintasSorrendTest, TheAboutBoxOpensOverTheOtherWindows)
+{
+    ASSERT_NO_FATAL_FAILURE(KetLista());
+    AllandoKeretek();
+    const std::vector<QString> rend = Nevsor();
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Nvjegy1"), QStringLiteral("Nevjegy")));
+    Marad(Elore(rend, {QStringLiteral("Nevjegy")}), {}, "with the about box open");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, CimKattintasSorrendTest,
