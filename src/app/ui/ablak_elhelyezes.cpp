@@ -592,6 +592,7 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         QWidget* ablak = w->window();
         if (ablak != foablak_ && talal(ablak) && programAblak(ablak) && !modalis(ablak)) {
             elolJott(ablak);
+            listajaAktiv(ablak);
         }
         return QObject::eventFilter(o, e);
     }
@@ -1008,6 +1009,16 @@ void AblakElhelyezes::elolreTesz(QWidget* w)
     allapot(w).Elol = ++elolSzamlalo_;
 }
 
+void AblakElhelyezes::listajaAktiv(QWidget* szelveny)
+{
+    QWidget* l = nyitottListaja(szelveny);
+    if (!l || !l->isEnabled() || l->isMinimized() || QApplication::activeWindow() == l ||
+        QApplication::activeModalWidget() || QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    platform::IdoFrissitese(l->windowHandle());
+    l->activateWindow();
+}
+
 QWidget* AblakElhelyezes::kesoAktivalasa() const
 {
     QWidget* w = kesoAktivalas_.data();
@@ -1048,6 +1059,7 @@ void AblakElhelyezes::rakasValtozott()
         const QWidget* lista = nyitottListaja(w);
         if (w == kesoAktivalasa() || (nyugodt && lista && lista != legutobbi)) {
             elolJott(w);
+            listajaAktiv(w);
             return;
         }
     }

@@ -191,6 +191,9 @@ private:
     void elolJott(QWidget* w);
     // Only its turn in the program's order (and its list's, for a ticket).
     void elolreTesz(QWidget* w);
+    // A list's own ticket takes no keyboard: clicked, it hands the keyboard
+    // to its list, which came in front with it.
+    void listajaAktiv(QWidget* szelveny);
     // The window stands over the program's other windows now.
     bool legfelso(const QWidget* w) const;
     // The window manager restacked the windows: one raised by its user

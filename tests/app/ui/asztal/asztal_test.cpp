@@ -3489,6 +3489,49 @@ TEST_P(VisszaadasTest, TheKeyboardGoesBackToTheVariationList)
         }
 }
 
+// A click on a list's ticket, on its title as on its numbers, brings the
+// list with it and gives the list the keyboard: the arrows go on moving its
+// rows, whichever window had the keyboard before.
+TEST_P(ListaBillentyuzetTest, AClickOnAListsTicketGivesItsListTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(KetLista());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("InfoGomb"), QStringLiteral("Info")));
+    AllandoKeretek();
+    const std::optional<ProgramAblak> info = Ablak(QStringLiteral("Info"));
+    const std::optional<ProgramAblak> szelveny = Ablak(QStringLiteral("HSz"));
+    ASSERT_TRUE(info && szelveny);
+    const auto elotte = [&](const char* mikor) {
+        const std::optional<QPoint> cim = SzabadCim(*info);
+        ASSERT_TRUE(cim) << mikor;
+        x_->Kattintas(*cim);
+        ASSERT_TRUE(BillentyuzetNala(QStringLiteral("Info"))) << mikor << ": " << Billentyuzet().first.toStdString();
+    };
+    const auto listanal = [&](const char* mikor) {
+        EXPECT_TRUE(BillentyuzetNala(QStringLiteral("HuzLista")))
+            << mikor << ": the keyboard is with " << Billentyuzet().first.toStdString();
+        const int sor = AktSor(QStringLiteral("HuzLista"));
+        x_->Billentyu(0xff52);  // Up
+        EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("HuzLista")) == sor - 1; }, 3000))
+            << mikor << ": Up did not move the list's rows: row " << AktSor(QStringLiteral("HuzLista")) << ", was "
+            << sor;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(elotte("before the title click"));
+    const std::optional<QPoint> cim = SzabadCim(*szelveny);
+    ASSERT_TRUE(cim) << "no part of the draws ticket's title bar is in sight";
+    x_->Kattintas(*cim);
+    listanal("after a click on the draws ticket's title");
+
+    ASSERT_NO_FATAL_FAILURE(elotte("before the number click"));
+    const std::vector<std::pair<QRect, std::string>> szamok = Gombok(QStringLiteral("SZAMOK HSz"));
+    const QRect infoKeret = x_->Keret(info->Id);
+    const auto szam = std::find_if(szamok.begin(), szamok.end(),
+                                   [&](const auto& sz) { return !infoKeret.contains(sz.first.center()); });
+    ASSERT_NE(szam, szamok.end()) << "no number of the draws ticket in sight";
+    x_->Kattintas(szam->first.center());
+    listanal("after a click on a number of the draws ticket");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, BillentyuzetAsztalTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}), nev);
 // A window manager that does not give the keyboard to a tool window as it
