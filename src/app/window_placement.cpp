@@ -428,6 +428,8 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
     // of another window.
     // The statistics window never covers the run window whose progress and
     // buttons it would hide, while any other place is left.
+    // A list's own ticket shows the line one reads in its list: all of the
+    // list, the numbers of its rows too, counts as its buttons do.
     const std::vector<AblakFajta> tarsai = AblakTarsai(a);
     // The band is all menus and commands: buttons, every part of it.
     std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, {k.Eszkoztar}}};
@@ -435,9 +437,12 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
         if (i != kiveve) {
             const AblakFajta f = k.Nyitott[i].Fajta;
             const bool tars = std::find(tarsai.begin(), tarsai.end(), f) != tarsai.end();
+            const bool sajatLista = (a == AblakFajta::BontSzelveny && f == AblakFajta::BontLista) ||
+                                    (a == AblakFajta::HuzSzelveny && f == AblakFajta::HuzLista);
             const int suly = a == AblakFajta::Statisztika && f == AblakFajta::Bontas ? 100 : tars ? 4 : 1;
-            foglalt.push_back(
-                {k.Nyitott[i].Hely, suly, k.Nyitott[i].Gombok, k.Nyitott[i].Felul, tars, f == AblakFajta::Foszelveny});
+            foglalt.push_back({k.Nyitott[i].Hely, suly,
+                               sajatLista ? std::vector<Teglalap>{k.Nyitott[i].Hely} : k.Nyitott[i].Gombok,
+                               k.Nyitott[i].Felul, tars, f == AblakFajta::Foszelveny});
         }
     return foglalt;
 }

@@ -242,6 +242,49 @@ TEST(AblakElhelyezes, AListsTicketStandsNarrowerBesideItsList)
     }
 }
 
+// A list's own ticket with no free room beside its list (the information
+// window and the other list with its ticket take it) keeps off the whole
+// of its list, the numbers of its rows as well as its number column and
+// buttons: it lies over the other windows instead, narrower where the room
+// beside the list takes its smallest width. (At 1600 x 1000, size 14, it
+// stood over the draws list's five numbers.)
+TEST(AblakElhelyezes, AListsTicketWithNoFreeRoomKeepsOffItsList)
+{
+    const Teglalap lista{513, 92, 589, 755};
+    struct Eset {
+        const char* mit;
+        AblakFajta szelveny, sajatLista, masikLista, masikSzelveny;
+        int minSzelesseg;
+    };
+    const Eset esetek[] = {
+        {"draws ticket, its smallest width fits beside the list", AblakFajta::HuzSzelveny, AblakFajta::HuzLista,
+         AblakFajta::BontLista, AblakFajta::BontSzelveny, 300},
+        {"draws ticket at its full width only", AblakFajta::HuzSzelveny, AblakFajta::HuzLista, AblakFajta::BontLista,
+         AblakFajta::BontSzelveny, 513},
+        {"variation ticket at its full width only", AblakFajta::BontSzelveny, AblakFajta::BontLista,
+         AblakFajta::HuzLista, AblakFajta::HuzSzelveny, 513},
+    };
+    for (const Eset& e : esetek) {
+        ElhelyezesiKep k = kep();
+        k.Eszkoztar = {0, 0, 1600, 92};
+        k.Nyitott.front().Hely = {20, 110, 493, 588};
+        k.Nyitott.front().Gombok = {k.Nyitott.front().Hely};
+        k.Nyitott.push_back({e.masikLista, {1103, 110, 451, 771}, {{1108, 120, 440, 100}}});
+        k.Nyitott.push_back({e.masikSzelveny, {575, 110, 513, 813}});
+        // The information window, its buttons along its bottom.
+        k.Nyitott.push_back({AblakFajta::Egyeb, {399, 265, 1201, 735}, {{400, 960, 1190, 35}}});
+        // The list: its tool buttons at the top, its number column at the
+        // left, the numbers of its rows right of it.
+        k.Nyitott.push_back({e.sajatLista, lista, {{518, 116, 430, 66}, {514, 183, 229, 610}}});
+        const Elhelyezes h = AblakHelyeAtrendezessel(e.szelveny, k, {0, 0, 513, 813}, true, e.minSzelesseg, 813);
+        EXPECT_EQ(Atfedes(h.Hely, lista), 0)
+            << e.mit << ": at " << h.Hely.Left << "," << h.Hely.Top << " " << h.Hely.Width << "x" << h.Hely.Height;
+        EXPECT_GE(h.Hely.Width, e.minSzelesseg) << e.mit;
+        EXPECT_TRUE(benne(h.Hely, {0, 92, 1600, 908})) << e.mit;
+        EXPECT_TRUE(h.Kiteresek.empty()) << e.mit;
+    }
+}
+
 // The draw entry's ticket with no room under or beside the entry at its
 // full width (a large text on a small screen) stands beside it narrower,
 // over no part of the entry: its week, year and numbers row are what one
