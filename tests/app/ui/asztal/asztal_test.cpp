@@ -2140,6 +2140,42 @@ TEST_P(ListaSzelvenyMasikAblakkalTest, TheDrawsTicketStaysOffItsListBesideTheTes
 INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyMasikAblakkalTest,
                          ::testing::Values(Kepernyo{14, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Cantarell}), nev);
 
+// The check tickets at a large text on a scaled screen: the variation
+// check from the variation list's Ellenőrzés, the draw search from the
+// draws list's Keresés, each with all its numbers in sight.
+class EllenorzoSzelvenyTest : public AsztalTest {};
+
+TEST_P(EllenorzoSzelvenyTest, EveryNumberOfTheCheckTicketsIsInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BontLista Ellenőrzés")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BESz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    Kep("variation check");
+    SzamokLathatok(QStringLiteral("BESz"), "as the variation check opens");
+    AsztalSzabalyok("variation check");
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BESz Kilépés")));
+    ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("BESz")); }));
+
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Keresés")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HKSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    Kep("draw search");
+    SzamokLathatok(QStringLiteral("HKSz"), "as the draw search opens");
+    AsztalSzabalyok("draw search");
+}
+
+// At 200% (Qt's own scale) and at 175% (the desktop's font resolution).
+INSTANTIATE_TEST_SUITE_P(Kepernyok, EllenorzoSzelvenyTest,
+                         ::testing::Values(Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 0, 2},
+                                           Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 168}),
+                         nev);
+
 
 // The main window maximised and restored stays as the window manager
 // restored it; minimised and restored, it brings every window back where it
