@@ -2094,8 +2094,8 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
 
 // The draws list opened after the run's list and the information or the
 // test window, which take the room beside it: its ticket, shown on a row
-// choice, stays off the list, whose number column, numbers drawn and
-// buttons stay in sight, and shows all its own numbers.
+// choice, stays off the list's rows, whose number column and numbers drawn
+// stay in sight with the list's buttons, and shows all its own numbers.
 class ListaSzelvenyMasikAblakkalTest : public AsztalTest {
 protected:
     void MasikAblakUtan(const QString& parancs, const QString& ablak)
