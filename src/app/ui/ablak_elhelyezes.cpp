@@ -151,15 +151,17 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
     return ki;
 }
 
-// A list's rows in sight: the cells of its table that numbers its rows.
+// A list's rows in sight: the table that numbers its rows, inside its
+// frame (its cells, their headers and the scroll bars one reaches the
+// others by).
 std::vector<Teglalap> sorok(const QWidget* ablak)
 {
     std::vector<Teglalap> ki;
     for (const QTableView* t : ablak->findChildren<QTableView*>()) {
         if (!t->property(kSorszamOszlop).toBool() || !t->isVisibleTo(ablak))
             continue;
-        if (const QRect r(t->viewport()->mapToGlobal(QPoint(0, 0)), t->viewport()->size()); !r.isEmpty())
-            ki.push_back(teglalap(r));
+        if (const QRect c = t->contentsRect(); !c.isEmpty())
+            ki.push_back(teglalap(QRect(t->mapToGlobal(c.topLeft()), c.size())));
     }
     return ki;
 }
