@@ -428,6 +428,8 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
     // of another window.
     // The statistics window never covers the run window whose progress and
     // buttons it would hide, while any other place is left.
+    // A list's own ticket shows one of the list's rows: the rows, read
+    // beside it, count as the list's buttons do.
     const std::vector<AblakFajta> tarsai = AblakTarsai(a);
     // The band is all menus and commands: buttons, every part of it.
     std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, {k.Eszkoztar}}};
@@ -435,9 +437,14 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
         if (i != kiveve) {
             const AblakFajta f = k.Nyitott[i].Fajta;
             const bool tars = std::find(tarsai.begin(), tarsai.end(), f) != tarsai.end();
+            const bool sajatLista = (a == AblakFajta::BontSzelveny && f == AblakFajta::BontLista) ||
+                                    (a == AblakFajta::HuzSzelveny && f == AblakFajta::HuzLista);
             const int suly = a == AblakFajta::Statisztika && f == AblakFajta::Bontas ? 100 : tars ? 4 : 1;
-            foglalt.push_back(
-                {k.Nyitott[i].Hely, suly, k.Nyitott[i].Gombok, k.Nyitott[i].Felul, tars, f == AblakFajta::Foszelveny});
+            std::vector<Teglalap> gombok = k.Nyitott[i].Gombok;
+            if (sajatLista)
+                gombok.insert(gombok.end(), k.Nyitott[i].Sorok.begin(), k.Nyitott[i].Sorok.end());
+            foglalt.push_back({k.Nyitott[i].Hely, suly, std::move(gombok), k.Nyitott[i].Felul, tars,
+                               f == AblakFajta::Foszelveny});
         }
     return foglalt;
 }

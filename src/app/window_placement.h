@@ -50,6 +50,9 @@ struct NyitottAblak {
     // It stays above the windows that do not (a ticket, a list): a window
     // shown under it loses what it covers.
     bool Felul = false;
+    // A list's rows in sight (screen coordinates): what its own ticket shows
+    // one of. For that ticket they count as the list's buttons.
+    std::vector<Teglalap> Sorok{};
 };
 
 // What one placement sees.

@@ -242,6 +242,80 @@ TEST(AblakElhelyezes, AListsTicketStandsNarrowerBesideItsList)
     }
 }
 
+// A list's own ticket with no free room beside its list keeps off the
+// list's rows, whose numbers one reads beside it, as it keeps off the
+// list's buttons and number column: it lies over the other windows
+// instead. Only the list's frame around them it may cover rather than the
+// main ticket's numbers.
+TEST(AblakElhelyezes, AListsTicketWithNoFreeRoomKeepsOffItsListsRows)
+{
+    // What the ticket at `t` hides of the list's buttons and rows.
+    const auto rejtve = [](const Teglalap& t, const NyitottAblak& n) {
+        long long s = 0;
+        for (const std::vector<Teglalap>* v : {&n.Gombok, &n.Sorok})
+            for (const Teglalap& r : *v)
+                s += Atfedes(t, r);
+        return s;
+    };
+    {
+        // The information window and the other list with its ticket take
+        // the room right of the list, the main ticket the room left of it
+        // (at 1600 x 1000, size 14, the draws ticket stood over the five
+        // numbers drawn). Its smallest width fits beside the list, or only
+        // its full width does.
+        const NyitottAblak lista{AblakFajta::Egyeb,
+                                 {513, 92, 589, 755},
+                                 {{518, 116, 430, 66}, {514, 183, 229, 610}},
+                                 false,
+                                 {{514, 183, 571, 610}}};
+        struct Eset {
+            const char* mit;
+            AblakFajta szelveny, sajatLista, masikLista, masikSzelveny;
+            int minSzelesseg;
+        };
+        const Eset esetek[] = {
+            {"draws ticket, its smallest width fits beside the list", AblakFajta::HuzSzelveny, AblakFajta::HuzLista,
+             AblakFajta::BontLista, AblakFajta::BontSzelveny, 300},
+            {"draws ticket at its full width only", AblakFajta::HuzSzelveny, AblakFajta::HuzLista,
+             AblakFajta::BontLista, AblakFajta::BontSzelveny, 513},
+            {"variation ticket at its full width only", AblakFajta::BontSzelveny, AblakFajta::BontLista,
+             AblakFajta::HuzLista, AblakFajta::HuzSzelveny, 513},
+        };
+        for (const Eset& e : esetek) {
+            ElhelyezesiKep k = kep();
+            k.Eszkoztar = {0, 0, 1600, 92};
+            k.Nyitott.front().Hely = {20, 110, 493, 588};
+            k.Nyitott.front().Gombok = {k.Nyitott.front().Hely};
+            k.Nyitott.push_back({e.masikLista, {1103, 110, 451, 771}, {{1108, 120, 440, 100}}, false,
+                                 {{1108, 230, 440, 600}}});
+            k.Nyitott.push_back({e.masikSzelveny, {575, 110, 513, 813}});
+            // The information window, its buttons along its bottom.
+            k.Nyitott.push_back({AblakFajta::Egyeb, {399, 265, 1201, 735}, {{400, 960, 1190, 35}}});
+            k.Nyitott.push_back(lista);
+            k.Nyitott.back().Fajta = e.sajatLista;
+            const Elhelyezes h = AblakHelyeAtrendezessel(e.szelveny, k, {0, 0, 513, 813}, true, e.minSzelesseg, 813);
+            EXPECT_EQ(rejtve(h.Hely, lista), 0)
+                << e.mit << ": at " << h.Hely.Left << "," << h.Hely.Top << " " << h.Hely.Width << "x" << h.Hely.Height;
+            EXPECT_GE(h.Hely.Width, e.minSzelesseg) << e.mit;
+            EXPECT_TRUE(benne(h.Hely, {0, 92, 1600, 908})) << e.mit;
+            EXPECT_TRUE(h.Kiteresek.empty()) << e.mit;
+        }
+    }
+    {
+        // The room between the main ticket and the list is a few pixels
+        // short of the ticket: it covers the list's frame, not the main
+        // ticket, and none of the list's rows.
+        ElhelyezesiKep k = kep();
+        k.Nyitott.front().Hely = {20, 80, 545, 616};
+        k.Nyitott.front().Gombok = {k.Nyitott.front().Hely};
+        k.Nyitott.push_back(
+            {AblakFajta::BontLista, {1107, 80, 480, 800}, {{1112, 100, 470, 40}}, false, {{1112, 150, 470, 700}}});
+        const Elhelyezes h = AblakHelyeAtrendezessel(AblakFajta::BontSzelveny, k, {0, 0, 545, 819}, true, 545, 819);
+        EXPECT_EQ(Atfedes(h.Hely, k.Nyitott.front().Hely), 0) << h.Hely.Left << "," << h.Hely.Top;
+        EXPECT_EQ(rejtve(h.Hely, k.Nyitott.back()), 0) << h.Hely.Left << "," << h.Hely.Top;
+    }
+}
+
 // The draw entry's ticket with no room under or beside the entry at its
 // full width (a large text on a small screen) stands beside it narrower,
 // over no part of the entry: its week, year and numbers row are what one

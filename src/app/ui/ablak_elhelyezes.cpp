@@ -151,6 +151,21 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
     return ki;
 }
 
+// A list's rows in sight: the table that numbers its rows, inside its
+// frame (its cells, their headers and the scroll bars one reaches the
+// others by).
+std::vector<Teglalap> sorok(const QWidget* ablak)
+{
+    std::vector<Teglalap> ki;
+    for (const QTableView* t : ablak->findChildren<QTableView*>()) {
+        if (!t->property(kSorszamOszlop).toBool() || !t->isVisibleTo(ablak))
+            continue;
+        if (const QRect c = t->contentsRect(); !c.isEmpty())
+            ki.push_back(teglalap(QRect(t->mapToGlobal(c.topLeft()), c.size())));
+    }
+    return ki;
+}
+
 bool felul(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
 // The window is the auxiliary ticket of the list.
@@ -1441,6 +1456,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         // The main ticket is its numbers: all of it is what one clicks.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         n.Felul = felul(w);
+        n.Sorok = sorok(w);
         k.Nyitott.push_back(n);
         nyitott.push_back(w);
     }

@@ -191,7 +191,7 @@ void TSzelveny::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Laid out before the area it may take was known (made before its main
     // window placed anything, the draw entry's): its grid fits it now.
-    if (illeszkedo() && !e->spontaneous() && masTerulet())
+    if ((illeszkedo() || ellenorzo()) && !e->spontaneous() && masTerulet())
         Elrendezes();
     kvx::AblakElhelyezese(this);
 }
@@ -300,6 +300,11 @@ bool TSzelveny::illeszkedo() const
            SzelvenyTipus == FajtaHuzBeSzelveny;
 }
 
+bool TSzelveny::ellenorzo() const
+{
+    return SzelvenyTipus == FajtaBontEllSzelveny || SzelvenyTipus == FajtaHuzKeresSzelveny;
+}
+
 void TSzelveny::racsElrendezes(int hely)
 {
     if (const kvx::AblakElhelyezes* e = kvx::AblakElhelyezes::Keres(this))
@@ -362,15 +367,22 @@ void TSzelveny::racsElrendezes(int hely)
                        : InfoMagassag();
     const int h2 = InfoPanel2 ? Info2Magassag() : 0;
 
+    // Buttons under everything (their height known before the grid is
+    // fitted into what they leave).
+    if (GombPanel->isVisibleTo(this))
+        GombPanel->resize(GombPanel->width(), 2 * sorMagassag_);
+
     // A list's ticket fits its grid into its room: the width its list left
     // it and the height of the area, with smaller cells (and a smaller
     // number font where its two digits no longer fit) rather than numbers
     // out of sight: all of it at the cells set where it fits; else the grid
     // whole in sight, its info text scrolling; only where not even the
-    // smallest readable cells fit does the grid scroll.
+    // smallest readable cells fit does the grid scroll. A check ticket fits
+    // its grid into the whole area so, at the width it asks for: one marks
+    // and reads every number on it.
     QFont betu = szamBetu;
     int margo = alapMargo;
-    if (illeszkedo()) {
+    if (illeszkedo() || ellenorzo()) {
         // (Marked numbers are bold, and wider.)
         const auto ketJegy = [](QFont f) {
             const int normal = QFontMetrics(f).horizontalAdvance(QStringLiteral("88"));
@@ -518,10 +530,6 @@ void TSzelveny::racsElrendezes(int hely)
     }
 
     racsAlattKitoltes(magassag);
-
-    // Buttons under everything.
-    if (GombPanel->isVisibleTo(this))
-        GombPanel->resize(GombPanel->width(), 2 * sorMagassag_);
 
     ablakMeret(szelesseg, std::max(magassag, grafikaAlja_));
     if (szovegSzerint_)

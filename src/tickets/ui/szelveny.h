@@ -130,6 +130,9 @@ private:
     // A list's ticket (variation, draws) and the draw entry's: its grid fits
     // the room it is given.
     bool illeszkedo() const;
+    // The check tickets (variation check, draw search): their grid fits the
+    // area they may take, their width never made narrower.
+    bool ellenorzo() const;
     // The grid, the info panels and the window's size; `hely` is the width
     // the window was given (-1: the width its content asks for).
     void racsElrendezes(int hely);

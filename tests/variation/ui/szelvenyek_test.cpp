@@ -269,15 +269,15 @@ TEST_F(SzelvenyTest, VariationTicketHasNoHoleBelowTheGridAndAlignedInfoHalves)
     EXPECT_GT(b->InfoCimke2->y(), 0);
 }
 
-// On a work area too low for them every ticket keeps the cell size set
-// (its numbers whole, with their margins), stays within the area and
-// scrolls its grid and info panels, its buttons under them in sight; a
-// second info panel of its own stands under the grid. The main ticket
-// instead has smaller cells, still holding their numbers, as far as its
-// info lines stay whole, and shows all of it where that is enough; a list's
-// ticket (variation, draws) has cells small enough for its whole grid to be
-// in sight, its info panels scrolling under it.
-TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
+// On a work area too low for them every ticket has its numbers whole, with
+// their margins, stays within the area and scrolls its info panels, its
+// buttons under them in sight; a second info panel of its own stands under
+// the grid. The main ticket has smaller cells, still holding their numbers,
+// as far as its info lines stay whole, and shows all of it where that is
+// enough; a list's ticket (variation, draws) and a check ticket (variation
+// check, draw search) have cells small enough for the whole grid to be in
+// sight, their info panels scrolling under it.
+TEST_F(SzelvenyTest, TicketsShowEveryNumberAndScrollTheirInfoOnALowScreen)
 {
     auto* elhelyezes = new AblakElhelyezes(&foablak);
     elhelyezes->SetMunkaTerulet(QRect(0, 0, 900, 300));
@@ -290,7 +290,8 @@ TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
             SCOPED_TRACE(std::to_string(jatek) + " " + t->objectName().toStdString());
             const bool fo = t == sz.Foszelveny;
             const bool lista = t == sz.BontSzelveny || t == sz.HuzSzelveny;
-            if (lista) {
+            const bool ellenorzo = t == sz.BontEllSzelveny || t == sz.HuzKeresSzelveny;
+            if (lista || ellenorzo) {
                 t->show();
                 QApplication::processEvents();
             }
@@ -302,10 +303,9 @@ TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
                 ASSERT_GT(m.left() + m.right(), 0);
                 if (fo) {
                     ASSERT_LE(p->width(), cella);
-                } else if (lista) {
-                    ASSERT_LE(p->width(), std::max(cella, kell));
                 } else {
-                    ASSERT_EQ(p->width(), std::max(cella, kell));
+                    ASSERT_TRUE(lista || ellenorzo);
+                    ASSERT_LE(p->width(), std::max(cella, kell));
                 }
             }
             const QSize max = elhelyezes->LegnagyobbMeret(t);
@@ -322,7 +322,7 @@ TEST_F(SzelvenyTest, TicketsKeepTheirCellsAndScrollOnALowScreen)
             } else {
                 EXPECT_LT(lap->height(), lap->widget()->height()) << "the grid is taller than the area";
             }
-            if (lista) {
+            if (lista || ellenorzo) {
                 for (const TSzamPanel* p : t->SzamPanelek) {
                     const QRect r(p->mapTo(lap->viewport(), QPoint(0, 0)), p->size());
                     ASSERT_TRUE(lap->viewport()->rect().contains(r)) << "number " << p->Tag << " out of sight";

@@ -2093,6 +2093,90 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyTest,
                                            Kepernyo{14, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Cantarell}),
                          nev);
 
+// The draws list opened after the run's list and the information or the
+// test window, which take the room beside it: its ticket, shown on a row
+// choice, stays off the list's rows, whose number column and numbers drawn
+// stay in sight with the list's buttons, and shows all its own numbers.
+class ListaSzelvenyMasikAblakkalTest : public AsztalTest {
+protected:
+    void MasikAblakUtan(const QString& parancs, const QString& ablak)
+    {
+        ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+        ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs1"), QStringLiteral("Feltetelek")));
+        ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        ASSERT_NO_FATAL_FAILURE(Megnyitas(parancs, ablak));
+        // The test window's test has run.
+        if (ablak == QStringLiteral("BontTeszt")) {
+            ASSERT_TRUE(varj([&] { return Hol(QStringLiteral("GOMBJA BontTeszt Kilépés")).has_value(); }));
+        }
+        ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+        for (int sor : {2, 5}) {
+            const std::string mikor = "after row " + std::to_string(sor + 1);
+            ASSERT_TRUE(Kattint(QStringLiteral("SOR HuzLista %1").arg(sor)));
+            EXPECT_TRUE(varj([&] { return Ablak(QStringLiteral("HSz"))->Cim.contains(QStringLiteral("%1.").arg(sor + 1)); },
+                             5000))
+                << mikor << ": the ticket shows " << Ablak(QStringLiteral("HSz"))->Cim.toStdString();
+            AllandoKeretek();
+            Kep(mikor);
+            ListaLathato(QStringLiteral("HuzLista"), {0, 3, 4, 5, 6, 7}, mikor);
+            SajatSzelvenyeMellett(QStringLiteral("HuzLista"), QStringLiteral("HSz"), mikor);
+            SzamokLathatok(QStringLiteral("HSz"), mikor);
+            AsztalSzabalyok("draws list");
+        }
+    }
+};
+
+TEST_P(ListaSzelvenyMasikAblakkalTest, TheDrawsTicketStaysOffItsListBesideTheInformation)
+{
+    MasikAblakUtan(QStringLiteral("InfoGomb"), QStringLiteral("Info"));
+}
+
+TEST_P(ListaSzelvenyMasikAblakkalTest, TheDrawsTicketStaysOffItsListBesideTheTest)
+{
+    MasikAblakUtan(QStringLiteral("eszt1"), QStringLiteral("BontTeszt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ListaSzelvenyMasikAblakkalTest,
+                         ::testing::Values(Kepernyo{14, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Cantarell}), nev);
+
+// The check tickets at a large text on a scaled screen: the variation
+// check from the variation list's Ellenőrzés, the draw search from the
+// draws list's Keresés, each with all its numbers in sight.
+class EllenorzoSzelvenyTest : public AsztalTest {};
+
+TEST_P(EllenorzoSzelvenyTest, EveryNumberOfTheCheckTicketsIsInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(FutasEsLista());
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BontLista Ellenőrzés")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BESz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    Kep("variation check");
+    SzamokLathatok(QStringLiteral("BESz"), "as the variation check opens");
+    AsztalSzabalyok("variation check");
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA BESz Kilépés")));
+    ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("BESz")); }));
+
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Keresés")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HKSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    AllandoKeretek();
+    Kep("draw search");
+    SzamokLathatok(QStringLiteral("HKSz"), "as the draw search opens");
+    AsztalSzabalyok("draw search");
+}
+
+// At 200% (Qt's own scale) and at 175% (the desktop's font resolution).
+INSTANTIATE_TEST_SUITE_P(Kepernyok, EllenorzoSzelvenyTest,
+                         ::testing::Values(Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 0, 2},
+                                           Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 168}),
+                         nev);
+
 
 // The main window maximised and restored stays as the window manager
 // restored it; minimised and restored, it brings every window back where it
