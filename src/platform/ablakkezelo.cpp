@@ -366,11 +366,15 @@ std::optional<QRect> szerverTeglalap(xcb_connection_t* c, xcb_window_t w)
 
 qreal ablakArany(const QWindow* a) { return a->devicePixelRatio() > 0 ? a->devicePixelRatio() : 1.0; }
 
-// Qt's idea of the window's client area, in the server's pixels.
+// Qt's idea of the window's client area, in the server's pixels. Qt maps a
+// window's place by the screen it has the window on, wherever its corner
+// lies: a window that hangs over the edge of its monitor has its corner in
+// the other monitor's logical pixels.
 QRect qtTeglalap(const QWindow* a)
 {
     const QRect g = a->geometry();
-    return {EszkozHely(a, g.topLeft()), (QSizeF(g.size()) * ablakArany(a)).toSize()};
+    const QPointF o = a->screen() ? QPointF(a->screen()->geometry().topLeft()) : QPointF();
+    return {((QPointF(g.topLeft()) - o) * ablakArany(a) + o).toPoint(), (QSizeF(g.size()) * ablakArany(a)).toSize()};
 }
 
 // Apart by more than a scale's rounding.
