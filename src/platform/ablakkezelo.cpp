@@ -604,6 +604,51 @@ std::optional<QRect> SzerverKliens(QWindow* ablak)
     return QRect(LogikaiHely(ablak, r->topLeft()), (QSizeF(r->size()) / ablakArany(ablak)).toSize());
 }
 
+bool FelMaximalasFeloldasa(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
+        return false;
+    const auto atom = [c](const char* n) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(n)), n), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t allapot = atom("_NET_WM_STATE");
+    const xcb_atom_t fuggoleges = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t vizszintes = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    if (allapot == XCB_ATOM_NONE || fuggoleges == XCB_ATOM_NONE || vizszintes == XCB_ATOM_NONE)
+        return false;
+    const auto w = static_cast<xcb_window_t>(ablak->winId());
+    bool f = false, v = false;
+    if (xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, allapot, XCB_ATOM_ATOM, 0, 64), nullptr)) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const int n = r->format == 32 ? xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)) : 0;
+        f = std::find(a, a + n, fuggoleges) != a + n;
+        v = std::find(a, a + n, vizszintes) != a + n;
+        std::free(r);
+    }
+    if (f == v)
+        return false;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = allapot;
+    e.data.data32[0] = 0;  // remove
+    e.data.data32[1] = fuggoleges;
+    e.data.data32[2] = vizszintes;
+    e.data.data32[3] = 1;  // from an application
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, gyoker, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
+}
+
 bool EgerGombLenyomva()
 {
     xcb_connection_t* c = x11Kapcsolat();

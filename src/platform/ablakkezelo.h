@@ -100,6 +100,13 @@ std::optional<QRect> SzerverKliens(QWindow* ablak);
 // manager does not answer in a moment.
 std::optional<QMargins> VartKeret(QWindow* ablak);
 
+// Asks the window manager to let go of a maximisation of the window in one
+// direction only (kwin holds a window as tall as its screen maximised
+// vertically), which Qt takes for a normal window and under which the
+// window manager keeps that side's size whatever the program asks. True
+// where it asked; false off X11 or where the window has no such state.
+bool FelMaximalasFeloldasa(QWindow* ablak);
+
 // Whether a mouse button is held down on the X server's pointer (the user
 // is dragging something, perhaps a window by its title bar); false off X11.
 bool EgerGombLenyomva();

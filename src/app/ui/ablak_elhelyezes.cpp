@@ -867,6 +867,11 @@ void AblakElhelyezes::FoablakIllesztes()
     const QRect k = KeretTeglalap(foablak_);
     if (munka.contains(k))
         return;
+    // A window manager that holds it maximised one way (kwin, with a window
+    // as tall as its screen: on a desktop of monitors it does not tell
+    // apart, as tall as all of them) keeps that side's size against the fit:
+    // it lets go of it first.
+    platform::FelMaximalasFeloldasa(foablak_->windowHandle());
     const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
     const QPoint sarok = teruletre(k.topLeft(), keret, munka);
     mozgatas(foablak_, QRect(sarok + QPoint(m.left(), m.top()), keret.shrunkBy(m).expandedTo(foablak_->minimumSize())));
