@@ -328,6 +328,9 @@ void TartozasMegerositese(QWindow* ablak)
 
 namespace {
 
+// Set while the widget is told its window's place and size.
+bool egyeztetesAlatt = false;
+
 // The widget's place and size against its window's, which Qt reckons from
 // the server's at the window's present scale.
 void widgetEgyeztetes(QWidget* w)
@@ -335,6 +338,7 @@ void widgetEgyeztetes(QWidget* w)
     QWindow* ablak = w->windowHandle();
     if (!ablak || !ablak->handle() || !w->isVisible())
         return;
+    const bool volt = std::exchange(egyeztetesAlatt, true);
     const QRect g = ablak->geometry();
     if (g.size() != w->size()) {
         QResizeEvent e(g.size(), w->size());
@@ -346,6 +350,7 @@ void widgetEgyeztetes(QWidget* w)
         QMoveEvent e(g.topLeft(), p);
         QCoreApplication::sendEvent(ablak, &e);
     }
+    egyeztetesAlatt = volt;
 }
 
 // The window's client area in the X server's pixels, as the server has it.
@@ -583,6 +588,8 @@ void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott)
     }
     new RakasFigyelo(kontextus, gyoker, lista, std::move(valtozott));
 }
+
+bool GeometriaEgyeztetes() { return egyeztetesAlatt; }
 
 void GeometriaKovetes()
 {

@@ -91,6 +91,11 @@ void AlaRendezes(QWindow* ablak, QWindow* felette);
 // change the widget takes the window's place and size at the new scale.
 void GeometriaKovetes();
 
+// The move or resize event being handled now is the geometry keeping's: it
+// tells a widget where the window system has its window (after a request
+// refused, or on another monitor), which no code of the window asked for.
+bool GeometriaEgyeztetes();
+
 // The window's client area as the X server has it (screen coordinates,
 // logical pixels); none off X11 or before the window exists there.
 std::optional<QRect> SzerverKliens(QWindow* ablak);
