@@ -433,10 +433,12 @@ protected:
         if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
             return false;
         auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show)
+            w->setProperty(kArany, w->devicePixelRatioF());
         // Sent once the screen change is handled, which follows the place
-        // and size it came with.
+        // and size it came with; the widget still has the size it had.
         if (e->type() == QEvent::ScreenChangeInternal)
-            QTimer::singleShot(0, w, [this, w] { egyeztetes(w); });
+            QTimer::singleShot(0, w, [this, w, meret = w->size()] { kepernyoValtas(w, meret); });
         // A move or resize of the program's own is sent at once; the window
         // system's answer comes as a spontaneous one.
         else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && kezelt(w))
@@ -507,6 +509,26 @@ private:
         // last told the same).
         QTimer::singleShot(kEgyeztetes, w, [this, w, sorszam] { olvasas(w, sorszam); });
     }
+
+    // Where the window system took a shown window to a monitor of another
+    // scale (the window manager placed it there, its monitor went), Qt
+    // keeps its size in the server's pixels, so that it comes twice as
+    // large or half as large in the program's: it keeps the size it had in
+    // the program's, as a window the program moves there does. Not while
+    // its user drags it across, which the window manager's answer follows.
+    void kepernyoValtas(QWidget* w, QSize meret)
+    {
+        const QVariant elozo = w->property(kArany);
+        w->setProperty(kArany, w->devicePixelRatioF());
+        egyeztetes(w);
+        if (elozo.isValid() && elozo.toReal() != w->devicePixelRatioF() && kezelt(w) &&
+            w->testAttribute(Qt::WA_Mapped) && w->size() != meret && !EgerGombLenyomva()) {
+            qCDebug(lcAblak) << w->objectName() << "keeps its size" << meret << "on" << w->screen()->name();
+            w->resize(meret);
+        }
+    }
+
+    static constexpr char kArany[] = "kvxArany";
 
     void egyeztetes(QWidget* w)
     {

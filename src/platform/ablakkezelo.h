@@ -88,7 +88,9 @@ void AlaRendezes(QWindow* ablak, QWindow* felette);
 // Also: Qt hears of a window's new place and size (in the server's pixels)
 // before it hears that the window stands on another monitor, and gives them
 // to the widget at the scale of the monitor it left; after each screen
-// change the widget takes the window's place and size at the new scale.
+// change the widget takes the window's place and size at the new scale. A
+// window that the window system took to a monitor of another scale (not
+// its user's drag) then keeps the size it had in the program's pixels.
 void GeometriaKovetes();
 
 // The move or resize event being handled now is the geometry keeping's: it
