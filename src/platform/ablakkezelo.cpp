@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QPointF>
 #include <QRect>
@@ -435,6 +437,10 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         if (e->type() == QEvent::Show)
             w->setProperty(kArany, w->devicePixelRatioF());
+        // Placed, about to be mapped.
+        if (e->type() == QEvent::Show && w->windowType() == Qt::Popup)
+            if (auto* m = qobject_cast<QMenu*>(w))
+                menuHelyre(m);
         // Sent once the screen change is handled, which follows the place
         // and size it came with; the widget still has the size it had.
         if (e->type() == QEvent::ScreenChangeInternal)
@@ -529,6 +535,48 @@ private:
     }
 
     static constexpr char kArany[] = "kvxArany";
+
+    // A window that hangs over the edge of its monitor into a monitor of
+    // another scale has its corner in that monitor's logical pixels: Qt
+    // maps its points to the screen by that monitor, and a menu of its menu
+    // bar comes off its title by the difference, or on the other monitor at
+    // that one's scale. It opens right under its title on the window's
+    // monitor, coming in at that monitor's sides.
+    static void menuHelyre(QMenu* menu)
+    {
+        QWidget* ablak = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
+        const QWindow* h = ablak ? ablak->windowHandle() : nullptr;
+        QScreen* s = h ? h->screen() : nullptr;
+        if (!s || !ablak->isVisible())
+            return;
+        const QPoint sarok = h->geometry().topLeft();
+        if (s->geometry().contains(sarok))
+            return;
+        QMenuBar* sav = nullptr;
+        for (QMenuBar* b : ablak->findChildren<QMenuBar*>())
+            if (b->isVisible() && b->window() == ablak && b->actions().contains(menu->menuAction()))
+                sav = b;
+        if (!sav)
+            return;
+        // The title's bottom left from the window's corner, in the server's
+        // pixels by the window's own scale, and the menu's size at it.
+        const QRect cim = sav->actionGeometry(menu->menuAction());
+        const qreal k = ablakArany(h);
+        const QPointF o = s->geometry().topLeft();
+        const QPointF eszkoz =
+            o + (QPointF(sarok) - o) * k + QPointF(sav->mapTo(ablak, cim.bottomLeft() + QPoint(0, 1))) * k;
+        const QSizeF meret = QSizeF(menu->size()) * k;
+        const QRectF monitor(o, QSizeF(s->geometry().size()) * k);
+        const qreal x =
+            std::clamp(eszkoz.x(), monitor.left(), std::max(monitor.left(), monitor.right() - meret.width()));
+        const qreal y =
+            std::clamp(eszkoz.y(), monitor.top(), std::max(monitor.top(), monitor.bottom() - meret.height()));
+        const QPoint hely = (o + (QPointF(x, y) - o) / k).toPoint();
+        if (menu->screen() != s)
+            menu->setScreen(s);
+        if (menu->pos() != hely)
+            menu->move(hely);
+    }
 
     void egyeztetes(QWidget* w)
     {

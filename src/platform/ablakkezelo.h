@@ -90,7 +90,10 @@ void AlaRendezes(QWindow* ablak, QWindow* felette);
 // to the widget at the scale of the monitor it left; after each screen
 // change the widget takes the window's place and size at the new scale. A
 // window that the window system took to a monitor of another scale (not
-// its user's drag) then keeps the size it had in the program's pixels.
+// its user's drag) then keeps the size it had in the program's pixels. And
+// a menu of a window's menu bar opens under its title on the window's
+// monitor where the window hangs over into a monitor of another scale (Qt
+// maps such a window's points by the other one).
 void GeometriaKovetes();
 
 // The move or resize event being handled now is the geometry keeping's: it
