@@ -530,7 +530,10 @@ private:
         if (elozo.isValid() && elozo.toReal() != w->devicePixelRatioF() && kezelt(w) &&
             w->testAttribute(Qt::WA_Mapped) && w->size() != meret && !EgerGombLenyomva()) {
             qCDebug(lcAblak) << w->objectName() << "keeps its size" << meret << "on" << w->screen()->name();
+            // No size of its own code's: it keeps the one it had.
+            const bool volt = std::exchange(egyeztetesAlatt, true);
             w->resize(meret);
+            egyeztetesAlatt = volt;
         }
     }
 
