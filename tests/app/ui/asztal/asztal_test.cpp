@@ -490,6 +490,15 @@ public:
         return std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_MAXIMIZED_VERT")) != t.end();
     }
 
+    // Maximised both ways, as its title bar's button shows it (kwin holds a
+    // window as tall as its screen maximised vertically only, and shows it
+    // as a normal one).
+    bool TeljesenMaximalt(xcb_window_t w)
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        return Maximalt(w) && std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_MAXIMIZED_HORZ")) != t.end();
+    }
+
     // The window's frame to the top-left corner and its client area to the
     // size, as a pager asks it.
     void Meretezes(xcb_window_t w, QPoint sarok, QSize meret)
@@ -1603,9 +1612,10 @@ protected:
         }, 5000)) << "a click on the title " << teglalap(cim) << " opened no menu";
         const QRect m = x_->Kliens(menu);
         // A menu that would run off its monitor's right edge comes in by as
-        // much.
+        // much; under a title that hangs over the left edge, it starts at
+        // that edge.
         const QRect monitor = FoMonitor.value_or(x_->KepernyoTeglalap());
-        const int bal = std::min(cim.left(), monitor.right() + 1 - m.width());
+        const int bal = std::max(monitor.left(), std::min(cim.left(), monitor.right() + 1 - m.width()));
         EXPECT_TRUE(std::abs(m.left() - bal) <= 3 && std::abs(m.top() - (cim.bottom() + 1)) <= 3)
             << "the menu opened at " << teglalap(m) << ", its title stands at " << teglalap(cim);
         Kep(mikor + " menu");
@@ -3184,10 +3194,27 @@ protected:
         AllandoKeretek();
         AsztalSzabalyok("on the first monitor");
 
+        ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+        KeretekEgyeznek("dragged onto the other monitor");
+        MenuACimeAlatt("dragged onto the other monitor");
+        // xfwm4 lets a window onto the second monitor by its user's drag
+        // only: every move the program asks for there ends 29 pixels short
+        // of it (its title bar's height). Its windows stay where it leaves
+        // them, and the program knows where that is.
+        if (GetParam().Kezelo != Ablakkezelo::Xfwm4)
+            AsztalSzabalyok("dragged onto the other monitor");
+    }
+
+    // The main window dragged by its title bar from the first monitor onto
+    // the second, which every window is then to stand on.
+    void MasikMonitorra()
+    {
         const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
         ASSERT_TRUE(fo);
-        // A maximised window stays where it is under some window managers.
-        if (x_->Maximalt(fo->Id)) {
+        // A maximised window stays where it is under some window managers;
+        // one that kwin holds maximised vertically only (as tall as the
+        // screen) shows as a normal one, and its user drags it as it is.
+        if (x_->TeljesenMaximalt(fo->Id)) {
             x_->Maximalas(fo->Id, false);
             AllandoKeretek();
         }
@@ -3197,14 +3224,19 @@ protected:
         x_->Huzas(*cim, QPoint(masik.left() + 200, cim->y()));
         AllandoKeretek(20000);
         FoMonitor = Masik.isEmpty() ? QRect(1600, 0, 1366, 768) : masik;
-        KeretekEgyeznek("dragged onto the other monitor");
-        MenuACimeAlatt("dragged onto the other monitor");
-        // xfwm4 lets a window onto the second monitor by its user's drag
-        // only: every move the program asks for there ends 29 pixels short
-        // of it (its title bar's height). Its windows stay where it leaves
-        // them, and the program knows where that is.
-        if (GetParam().Kezelo != Ablakkezelo::Xfwm4)
-            AsztalSzabalyok("dragged onto the other monitor");
+        Kep("dragged onto the other monitor");
+    }
+
+    // xrandr run on the test's display.
+    void Xrandr(const QStringList& argumentumok)
+    {
+        QProcess xrandr;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kijelzo_));
+        xrandr.setProcessEnvironment(e);
+        xrandr.start(QStringLiteral("xrandr"), argumentumok);
+        ASSERT_TRUE(xrandr.waitForFinished(10000)) << "xrandr";
+        ASSERT_EQ(xrandr.exitCode(), 0) << xrandr.readAllStandardError().constData();
     }
 
     // The second monitor (xrandr's geometry) where it is not the smaller one.
@@ -3225,7 +3257,12 @@ protected:
 
 TEST_P(MonitorValtasSkalaTest, TheWindowsComeAlongOntoTheOtherMonitor) { Atvitel(); }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest, ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000}, Kepernyo{8, 2966, 1000, Ablakkezelo::Xfwm4}),
+// Under kwin the main window, as tall as the first monitor, is held
+// maximised vertically: it is fitted on the smaller one all the same.
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest,
+                         ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000},
+                                           Kepernyo{8, 2966, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 2966, 1000, Ablakkezelo::Kwin}),
                          nev);
 INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440}), nev);
 
