@@ -122,6 +122,11 @@ void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << teglalap(r);
 }
+
+void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << s.width() << "x" << s.height();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -3265,6 +3270,133 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest,
                                            Kepernyo{8, 2966, 1000, Ablakkezelo::Kwin}),
                          nev);
 INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440}), nev);
+
+// The monitor at 200% the main window and the draws list were dragged onto
+// goes (unplugged: xrandr --delmonitor): every window comes back on the
+// monitor left, within its work area, at its own size, and the program
+// takes each to stand where the X server has it.
+class MonitorElvetelTest : public MonitorValtasSkalaTest {};
+
+TEST_P(MonitorElvetelTest, EveryWindowComesBackOnTheMonitorLeft)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    AsztalSzabalyok("on the left monitor");
+    ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+    KeretekEgyeznek("dragged onto the right monitor");
+
+    ASSERT_NO_FATAL_FAILURE(Xrandr({QStringLiteral("--delmonitor"), QStringLiteral("R")}));
+    AllandoKeretek(20000);
+    Kep("the right monitor gone");
+    FoMonitor = QRect(0, 0, 1600, 1000);
+    AsztalSzabalyok("the right monitor gone");
+    KeretekEgyeznek("the right monitor gone");
+    // At the scale they had there: a list no larger than it was.
+    const std::map<QString, QRect> utana = AllandoKeretek();
+    for (const QString& n : {QStringLiteral("HuzLista"), QStringLiteral("HSz")}) {
+        EXPECT_LE(utana.at(n).width(), elotte.at(n).width() + 2)
+            << n.toStdString() << " stood at " << teglalap(elotte.at(n)) << ", now at " << teglalap(utana.at(n));
+        EXPECT_LE(utana.at(n).height(), elotte.at(n).height() + 2)
+            << n.toStdString() << " stood at " << teglalap(elotte.at(n)) << ", now at " << teglalap(utana.at(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorElvetelTest,
+                         ::testing::Values(Kepernyo{8, 4160, 1440, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 4160, 1440, Ablakkezelo::Xfwm4}),
+                         nev);
+
+// xfwm4 on one screen split into monitors knows the first monitor only (its
+// _NET_DESKTOP_GEOMETRY is that monitor's size): the main window dragged
+// onto the second one at 200% stays 29 px short of it, hanging over into
+// the first, and a window the program maps there it keeps on the first.
+// Its menus open right under their titles on the main window's monitor,
+// at its scale, and a question has its own size on the monitor xfwm4 puts
+// it on, not twice that.
+class XfwmSkalaTest : public MonitorValtasSkalaTest {
+protected:
+    // Fájl → Kilépés with numbers marked: its question, its size in the
+    // program's pixels (the box's scale to the server's checked), then No.
+    QSize KilepesKerdese(const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        Parancs(QStringLiteral("Kilps1"));
+        std::optional<ProgramAblak> kerdes;
+        EXPECT_TRUE(varj([&] { return (kerdes = Modalis()).has_value(); })) << "no question";
+        if (!kerdes)
+            return {};
+        AllandoKeretek();
+        const QList<QByteArray> d = Kerdes(QStringLiteral("DOBOZ")).split(' ');
+        // DOBOZ TEGLA x y w h <w>x<h> on <screen> at <scale>
+        EXPECT_EQ(d.size(), 11) << d.join(' ').toStdString();
+        QSize meret;
+        if (d.size() == 11) {
+            const QList<QByteArray> m = d[6].split('x');
+            meret = QSize(m.value(0).toInt(), m.value(1).toInt());
+            const QRect k = x_->Kliens(kerdes->Id);
+            const double arany = d[10].toDouble();
+            EXPECT_LE(std::abs(k.width() - meret.width() * arany) + std::abs(k.height() - meret.height() * arany), 4)
+                << "the question is " << teglalap(k) << " on the X server, " << meret.width() << "x" << meret.height()
+                << " at " << arany << " in the program";
+            EXPECT_TRUE(x_->KepernyoTeglalap().contains(x_->Keret(kerdes->Id)));
+        }
+        Kep(mikor + " question");
+        EXPECT_TRUE(Kattint(QStringLiteral("FELIRAT Nem")));
+        // A tip on the question may follow.
+        DobozokMegvalaszolasa();
+        return meret;
+    }
+};
+
+TEST_P(XfwmSkalaTest, MenusAndQuestionsOpenAtTheirSizeWhereTheMainWindowIs)
+{
+    ASSERT_TRUE(Kattint(QStringLiteral("SZAM 3")));
+    ASSERT_TRUE(varj([&] { return Kerdes(QStringLiteral("KIJELOLT")) == "KIJELOLT 1"; }, 5000));
+    const QSize elotte = KilepesKerdese("on the left monitor");
+    ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+    KeretekEgyeznek("dragged onto the right monitor");
+    MenuACimeAlatt("dragged onto the right monitor");
+    EXPECT_EQ(KilepesKerdese("dragged onto the right monitor"), elotte) << "the question changed its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, XfwmSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440, Ablakkezelo::Xfwm4}), nev);
+
+// Started with the settings the program saved on the right monitor at 200%
+// (Fájl → Kilépés there), under kwin: the main window opens on that monitor
+// fitted on its work area, its status bar in sight, though kwin holds a
+// window as tall as its screen maximised vertically.
+class MentettMonitorTest : public MonitorValtasSkalaTest {};
+
+TEST_P(MentettMonitorTest, TheMainWindowOpensFittedOnTheMonitorItWasSavedOn)
+{
+    ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+    AsztalSzabalyok("dragged onto the right monitor");
+    Parancs(QStringLiteral("Kilps1"));
+    ASSERT_TRUE(varj([&] {
+        if (program_.state() == QProcess::NotRunning)
+            return true;
+        if (Modalis() && !Kattint(QStringLiteral("FELIRAT Nem")))
+            Kattint(QStringLiteral("FELIRAT OK"));
+        return program_.waitForFinished(300);
+    }, 20000)) << "the program did not end";
+
+    VartArany = 2.0;
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{}));
+    AllandoKeretek();
+    Kep("started again");
+    AsztalSzabalyok("started again");
+    KeretekEgyeznek("started again");
+    const std::optional<QRect> statusz = Tegla(QStringLiteral("TEGLA Foablak StatusBar1"));
+    ASSERT_TRUE(statusz) << "no status bar";
+    EXPECT_TRUE(FoMonitor->contains(*statusz)) << "the status bar stands at " << teglalap(*statusz) << ", the monitor is "
+                                               << teglalap(*FoMonitor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MentettMonitorTest, ::testing::Values(Kepernyo{8, 4160, 1440, Ablakkezelo::Kwin}),
+                         nev);
 
 // The keyboard on the desktop: keys held with others, as the user presses
 // them (Ctrl held, the key pressed and let go, Ctrl let go), and where the
