@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QPointF>
 #include <QRect>
@@ -328,6 +330,9 @@ void TartozasMegerositese(QWindow* ablak)
 
 namespace {
 
+// Set while the widget is told its window's place and size.
+bool egyeztetesAlatt = false;
+
 // The widget's place and size against its window's, which Qt reckons from
 // the server's at the window's present scale.
 void widgetEgyeztetes(QWidget* w)
@@ -335,6 +340,7 @@ void widgetEgyeztetes(QWidget* w)
     QWindow* ablak = w->windowHandle();
     if (!ablak || !ablak->handle() || !w->isVisible())
         return;
+    const bool volt = std::exchange(egyeztetesAlatt, true);
     const QRect g = ablak->geometry();
     if (g.size() != w->size()) {
         QResizeEvent e(g.size(), w->size());
@@ -346,6 +352,7 @@ void widgetEgyeztetes(QWidget* w)
         QMoveEvent e(g.topLeft(), p);
         QCoreApplication::sendEvent(ablak, &e);
     }
+    egyeztetesAlatt = volt;
 }
 
 // The window's client area in the X server's pixels, as the server has it.
@@ -366,11 +373,15 @@ std::optional<QRect> szerverTeglalap(xcb_connection_t* c, xcb_window_t w)
 
 qreal ablakArany(const QWindow* a) { return a->devicePixelRatio() > 0 ? a->devicePixelRatio() : 1.0; }
 
-// Qt's idea of the window's client area, in the server's pixels.
+// Qt's idea of the window's client area, in the server's pixels. Qt maps a
+// window's place by the screen it has the window on, wherever its corner
+// lies: a window that hangs over the edge of its monitor has its corner in
+// the other monitor's logical pixels.
 QRect qtTeglalap(const QWindow* a)
 {
     const QRect g = a->geometry();
-    return {EszkozHely(a, g.topLeft()), (QSizeF(g.size()) * ablakArany(a)).toSize()};
+    const QPointF o = a->screen() ? QPointF(a->screen()->geometry().topLeft()) : QPointF();
+    return {((QPointF(g.topLeft()) - o) * ablakArany(a) + o).toPoint(), (QSizeF(g.size()) * ablakArany(a)).toSize()};
 }
 
 // Apart by more than a scale's rounding.
@@ -424,10 +435,16 @@ protected:
         if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
             return false;
         auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show)
+            w->setProperty(kArany, w->devicePixelRatioF());
+        // Placed, about to be mapped.
+        if (e->type() == QEvent::Show && w->windowType() == Qt::Popup)
+            if (auto* m = qobject_cast<QMenu*>(w))
+                menuHelyre(m);
         // Sent once the screen change is handled, which follows the place
-        // and size it came with.
+        // and size it came with; the widget still has the size it had.
         if (e->type() == QEvent::ScreenChangeInternal)
-            QTimer::singleShot(0, w, [this, w] { egyeztetes(w); });
+            QTimer::singleShot(0, w, [this, w, meret = w->size()] { kepernyoValtas(w, meret); });
         // A move or resize of the program's own is sent at once; the window
         // system's answer comes as a spontaneous one.
         else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && kezelt(w))
@@ -497,6 +514,71 @@ private:
         // the window (it may keep the one it asked for where the window was
         // last told the same).
         QTimer::singleShot(kEgyeztetes, w, [this, w, sorszam] { olvasas(w, sorszam); });
+    }
+
+    // Where the window system took a shown window to a monitor of another
+    // scale (the window manager placed it there, its monitor went), Qt
+    // keeps its size in the server's pixels, so that it comes twice as
+    // large or half as large in the program's: it keeps the size it had in
+    // the program's, as a window the program moves there does. Not while
+    // its user drags it across, which the window manager's answer follows.
+    void kepernyoValtas(QWidget* w, QSize meret)
+    {
+        const QVariant elozo = w->property(kArany);
+        w->setProperty(kArany, w->devicePixelRatioF());
+        egyeztetes(w);
+        if (elozo.isValid() && elozo.toReal() != w->devicePixelRatioF() && kezelt(w) &&
+            w->testAttribute(Qt::WA_Mapped) && w->size() != meret && !EgerGombLenyomva()) {
+            qCDebug(lcAblak) << w->objectName() << "keeps its size" << meret << "on" << w->screen()->name();
+            // No size of its own code's: it keeps the one it had.
+            const bool volt = std::exchange(egyeztetesAlatt, true);
+            w->resize(meret);
+            egyeztetesAlatt = volt;
+        }
+    }
+
+    static constexpr char kArany[] = "kvxArany";
+
+    // A window that hangs over the edge of its monitor into a monitor of
+    // another scale has its corner in that monitor's logical pixels: Qt
+    // maps its points to the screen by that monitor, and a menu of its menu
+    // bar comes off its title by the difference, or on the other monitor at
+    // that one's scale. It opens right under its title on the window's
+    // monitor, coming in at that monitor's sides.
+    static void menuHelyre(QMenu* menu)
+    {
+        QWidget* ablak = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
+        const QWindow* h = ablak ? ablak->windowHandle() : nullptr;
+        QScreen* s = h ? h->screen() : nullptr;
+        if (!s || !ablak->isVisible())
+            return;
+        const QPoint sarok = h->geometry().topLeft();
+        if (s->geometry().contains(sarok))
+            return;
+        QMenuBar* sav = nullptr;
+        for (QMenuBar* b : ablak->findChildren<QMenuBar*>())
+            if (b->isVisible() && b->window() == ablak && b->actions().contains(menu->menuAction()))
+                sav = b;
+        if (!sav)
+            return;
+        // The title's bottom left from the window's corner, in the server's
+        // pixels by the window's own scale, and the menu's size at it.
+        const QRect cim = sav->actionGeometry(menu->menuAction());
+        const qreal k = ablakArany(h);
+        const QPointF o = s->geometry().topLeft();
+        const QPointF eszkoz =
+            o + (QPointF(sarok) - o) * k + QPointF(sav->mapTo(ablak, cim.bottomLeft() + QPoint(0, 1))) * k;
+        const QSizeF meret = QSizeF(menu->size()) * k;
+        const QRectF monitor(o, QSizeF(s->geometry().size()) * k);
+        const qreal x =
+            std::clamp(eszkoz.x(), monitor.left(), std::max(monitor.left(), monitor.right() - meret.width()));
+        const qreal y =
+            std::clamp(eszkoz.y(), monitor.top(), std::max(monitor.top(), monitor.bottom() - meret.height()));
+        const QPoint hely = (o + (QPointF(x, y) - o) / k).toPoint();
+        if (menu->screen() != s)
+            menu->setScreen(s);
+        if (menu->pos() != hely)
+            menu->move(hely);
     }
 
     void egyeztetes(QWidget* w)
@@ -580,6 +662,8 @@ void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott)
     new RakasFigyelo(kontextus, gyoker, lista, std::move(valtozott));
 }
 
+bool GeometriaEgyeztetes() { return egyeztetesAlatt; }
+
 void GeometriaKovetes()
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -598,6 +682,51 @@ std::optional<QRect> SzerverKliens(QWindow* ablak)
     if (!r)
         return std::nullopt;
     return QRect(LogikaiHely(ablak, r->topLeft()), (QSizeF(r->size()) / ablakArany(ablak)).toSize());
+}
+
+bool FelMaximalasFeloldasa(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
+        return false;
+    const auto atom = [c](const char* n) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(n)), n), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t allapot = atom("_NET_WM_STATE");
+    const xcb_atom_t fuggoleges = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t vizszintes = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    if (allapot == XCB_ATOM_NONE || fuggoleges == XCB_ATOM_NONE || vizszintes == XCB_ATOM_NONE)
+        return false;
+    const auto w = static_cast<xcb_window_t>(ablak->winId());
+    bool f = false, v = false;
+    if (xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, allapot, XCB_ATOM_ATOM, 0, 64), nullptr)) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const int n = r->format == 32 ? xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)) : 0;
+        f = std::find(a, a + n, fuggoleges) != a + n;
+        v = std::find(a, a + n, vizszintes) != a + n;
+        std::free(r);
+    }
+    if (f == v)
+        return false;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = allapot;
+    e.data.data32[0] = 0;  // remove
+    e.data.data32[1] = fuggoleges;
+    e.data.data32[2] = vizszintes;
+    e.data.data32[3] = 1;  // from an application
+    const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, gyoker, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
 }
 
 bool EgerGombLenyomva()

@@ -88,8 +88,18 @@ void AlaRendezes(QWindow* ablak, QWindow* felette);
 // Also: Qt hears of a window's new place and size (in the server's pixels)
 // before it hears that the window stands on another monitor, and gives them
 // to the widget at the scale of the monitor it left; after each screen
-// change the widget takes the window's place and size at the new scale.
+// change the widget takes the window's place and size at the new scale. A
+// window that the window system took to a monitor of another scale (not
+// its user's drag) then keeps the size it had in the program's pixels. And
+// a menu of a window's menu bar opens under its title on the window's
+// monitor where the window hangs over into a monitor of another scale (Qt
+// maps such a window's points by the other one).
 void GeometriaKovetes();
+
+// The move or resize event being handled now is the geometry keeping's: it
+// tells a widget where the window system has its window (after a request
+// refused, or on another monitor), which no code of the window asked for.
+bool GeometriaEgyeztetes();
 
 // The window's client area as the X server has it (screen coordinates,
 // logical pixels); none off X11 or before the window exists there.
@@ -99,6 +109,13 @@ std::optional<QRect> SzerverKliens(QWindow* ablak);
 // the window is mapped (logical pixels); none off X11, or where the window
 // manager does not answer in a moment.
 std::optional<QMargins> VartKeret(QWindow* ablak);
+
+// Asks the window manager to let go of a maximisation of the window in one
+// direction only (kwin holds a window as tall as its screen maximised
+// vertically), which Qt takes for a normal window and under which the
+// window manager keeps that side's size whatever the program asks. True
+// where it asked; false off X11 or where the window has no such state.
+bool FelMaximalasFeloldasa(QWindow* ablak);
 
 // Whether a mouse button is held down on the X server's pointer (the user
 // is dragging something, perhaps a window by its title bar); false off X11.

@@ -358,6 +358,10 @@ void AblakElhelyezes::idegenValtozas(QWidget* w, QEvent* e)
     Allapot& a = allapot(w);
     if (a.Mozgatas || !w->isVisible() || a.Rejtve || !normalAllapotu(w))
         return;
+    // Told where the window system has it (a request refused, a monitor
+    // gone from under it): it shows so, and still wants what it wanted.
+    if (platform::GeometriaEgyeztetes())
+        return;
     const QRect keret = KeretTeglalap(w);
     if (!e->spontaneous()) {
         // The window's own code sized it (its content changed) or put it
@@ -900,6 +904,11 @@ void AblakElhelyezes::FoablakIllesztes()
     const QRect k = KeretTeglalap(foablak_);
     if (munka.contains(k))
         return;
+    // A window manager that holds it maximised one way (kwin, with a window
+    // as tall as its screen: on a desktop of monitors it does not tell
+    // apart, as tall as all of them) keeps that side's size against the fit:
+    // it lets go of it first.
+    platform::FelMaximalasFeloldasa(foablak_->windowHandle());
     const QSize keret(std::min(k.width(), munka.width()), std::min(k.height(), munka.height()));
     const QPoint sarok = teruletre(k.topLeft(), keret, munka);
     mozgatas(foablak_, QRect(sarok + QPoint(m.left(), m.top()), keret.shrunkBy(m).expandedTo(foablak_->minimumSize())));
@@ -911,6 +920,16 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     const QMargins margo = sajatKeret(foablak_);
     const std::optional<QRect> elozo = std::exchange(foHely_, most);
     const QMargins elozoMargo = std::exchange(foMargo_, margo);
+    const qreal arany = foablak_->devicePixelRatioF();
+    const qreal elozoArany = std::exchange(foArany_, arany);
+    // The window manager's frame is drawn in the server's pixels: on a
+    // monitor of another scale the same frame has other margins in the
+    // program's, and is no new frame.
+    const auto oldal = [&](int uj, int regi) {
+        return std::abs(uj * arany - regi * elozoArany) > std::max(arany, elozoArany);
+    };
+    const bool ujKeret = oldal(margo.left(), elozoMargo.left()) || oldal(margo.top(), elozoMargo.top()) ||
+                         oldal(margo.right(), elozoMargo.right()) || oldal(margo.bottom(), elozoMargo.bottom());
     QScreen* kepernyo = ProgramKepernyo(foablak_);
     QScreen* const elozoKepernyo = std::exchange(foKepernyo_, kepernyo);
     const bool masikMonitor = elozoKepernyo && kepernyo != elozoKepernyo;
@@ -929,7 +948,7 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     // closes: the windows stay where they are, and want to stand there by
     // the main window's new frame. Under a main window that gained its
     // borders (restored, perhaps to another place) they go under its band.
-    if (margo != elozoMargo || !kovet) {
+    if (ujKeret || !kovet) {
         for (QWidget* w : ablakok) {
             if (kovet)
                 savAlol(w);

@@ -264,6 +264,7 @@ private:
     // monitor it stood on.
     std::optional<QRect> foHely_;
     QMargins foMargo_;
+    qreal foArany_ = 1.0;
     QPointer<QScreen> foKepernyo_;
     // The main window is fitted on the work area a moment after the monitor
     // under it changed (another monitor, size, scale or work area); the

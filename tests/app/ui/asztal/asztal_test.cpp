@@ -123,6 +123,11 @@ void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << teglalap(r);
 }
+
+void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << s.width() << "x" << s.height();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -489,6 +494,15 @@ public:
     {
         const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
         return std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_MAXIMIZED_VERT")) != t.end();
+    }
+
+    // Maximised both ways, as its title bar's button shows it (kwin holds a
+    // window as tall as its screen maximised vertically only, and shows it
+    // as a normal one).
+    bool TeljesenMaximalt(xcb_window_t w)
+    {
+        const std::vector<uint32_t> t = Tulajdonsag(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        return Maximalt(w) && std::find(t.begin(), t.end(), Atom("_NET_WM_STATE_MAXIMIZED_HORZ")) != t.end();
     }
 
     // The window's frame to the top-left corner and its client area to the
@@ -1604,9 +1618,10 @@ protected:
         }, 5000)) << "a click on the title " << teglalap(cim) << " opened no menu";
         const QRect m = x_->Kliens(menu);
         // A menu that would run off its monitor's right edge comes in by as
-        // much.
+        // much; under a title that hangs over the left edge, it starts at
+        // that edge.
         const QRect monitor = FoMonitor.value_or(x_->KepernyoTeglalap());
-        const int bal = std::min(cim.left(), monitor.right() + 1 - m.width());
+        const int bal = std::max(monitor.left(), std::min(cim.left(), monitor.right() + 1 - m.width()));
         EXPECT_TRUE(std::abs(m.left() - bal) <= 3 && std::abs(m.top() - (cim.bottom() + 1)) <= 3)
             << "the menu opened at " << teglalap(m) << ", its title stands at " << teglalap(cim);
         Kep(mikor + " menu");
@@ -3331,10 +3346,27 @@ protected:
         AllandoKeretek();
         AsztalSzabalyok("on the first monitor");
 
+        ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+        KeretekEgyeznek("dragged onto the other monitor");
+        MenuACimeAlatt("dragged onto the other monitor");
+        // xfwm4 lets a window onto the second monitor by its user's drag
+        // only: every move the program asks for there ends 29 pixels short
+        // of it (its title bar's height). Its windows stay where it leaves
+        // them, and the program knows where that is.
+        if (GetParam().Kezelo != Ablakkezelo::Xfwm4)
+            AsztalSzabalyok("dragged onto the other monitor");
+    }
+
+    // The main window dragged by its title bar from the first monitor onto
+    // the second, which every window is then to stand on.
+    void MasikMonitorra()
+    {
         const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
         ASSERT_TRUE(fo);
-        // A maximised window stays where it is under some window managers.
-        if (x_->Maximalt(fo->Id)) {
+        // A maximised window stays where it is under some window managers;
+        // one that kwin holds maximised vertically only (as tall as the
+        // screen) shows as a normal one, and its user drags it as it is.
+        if (x_->TeljesenMaximalt(fo->Id)) {
             x_->Maximalas(fo->Id, false);
             AllandoKeretek();
         }
@@ -3344,14 +3376,19 @@ protected:
         x_->Huzas(*cim, QPoint(masik.left() + 200, cim->y()));
         AllandoKeretek(20000);
         FoMonitor = Masik.isEmpty() ? QRect(1600, 0, 1366, 768) : masik;
-        KeretekEgyeznek("dragged onto the other monitor");
-        MenuACimeAlatt("dragged onto the other monitor");
-        // xfwm4 lets a window onto the second monitor by its user's drag
-        // only: every move the program asks for there ends 29 pixels short
-        // of it (its title bar's height). Its windows stay where it leaves
-        // them, and the program knows where that is.
-        if (GetParam().Kezelo != Ablakkezelo::Xfwm4)
-            AsztalSzabalyok("dragged onto the other monitor");
+        Kep("dragged onto the other monitor");
+    }
+
+    // xrandr run on the test's display.
+    void Xrandr(const QStringList& argumentumok)
+    {
+        QProcess xrandr;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kijelzo_));
+        xrandr.setProcessEnvironment(e);
+        xrandr.start(QStringLiteral("xrandr"), argumentumok);
+        ASSERT_TRUE(xrandr.waitForFinished(10000)) << "xrandr";
+        ASSERT_EQ(xrandr.exitCode(), 0) << xrandr.readAllStandardError().constData();
     }
 
     // The second monitor (xrandr's geometry) where it is not the smaller one.
@@ -3372,9 +3409,141 @@ protected:
 
 TEST_P(MonitorValtasSkalaTest, TheWindowsComeAlongOntoTheOtherMonitor) { Atvitel(); }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest, ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000}, Kepernyo{8, 2966, 1000, Ablakkezelo::Xfwm4}),
+// Under kwin the main window, as tall as the first monitor, is held
+// maximised vertically: it is fitted on the smaller one all the same.
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasTest,
+                         ::testing::Values(Kepernyo{8, 2966, 1000}, Kepernyo{20, 2966, 1000},
+                                           Kepernyo{8, 2966, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 2966, 1000, Ablakkezelo::Kwin}),
                          nev);
 INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorValtasSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440}), nev);
+
+// The monitor at 200% the main window and the draws list were dragged onto
+// goes (unplugged: xrandr --delmonitor): every window comes back on the
+// monitor left, within its work area, at its own size, and the program
+// takes each to stand where the X server has it.
+class MonitorElvetelTest : public MonitorValtasSkalaTest {};
+
+TEST_P(MonitorElvetelTest, EveryWindowComesBackOnTheMonitorLeft)
+{
+    Parancs(QStringLiteral("Listzs3"));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HuzLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("HSz")));
+    ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    AsztalSzabalyok("on the left monitor");
+    ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+    KeretekEgyeznek("dragged onto the right monitor");
+
+    ASSERT_NO_FATAL_FAILURE(Xrandr({QStringLiteral("--delmonitor"), QStringLiteral("R")}));
+    AllandoKeretek(20000);
+    Kep("the right monitor gone");
+    FoMonitor = QRect(0, 0, 1600, 1000);
+    AsztalSzabalyok("the right monitor gone");
+    KeretekEgyeznek("the right monitor gone");
+    // At the scale they had there: a list no larger than it was.
+    const std::map<QString, QRect> utana = AllandoKeretek();
+    for (const QString& n : {QStringLiteral("HuzLista"), QStringLiteral("HSz")}) {
+        EXPECT_LE(utana.at(n).width(), elotte.at(n).width() + 2)
+            << n.toStdString() << " stood at " << teglalap(elotte.at(n)) << ", now at " << teglalap(utana.at(n));
+        EXPECT_LE(utana.at(n).height(), elotte.at(n).height() + 2)
+            << n.toStdString() << " stood at " << teglalap(elotte.at(n)) << ", now at " << teglalap(utana.at(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MonitorElvetelTest,
+                         ::testing::Values(Kepernyo{8, 4160, 1440, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 4160, 1440, Ablakkezelo::Xfwm4}),
+                         nev);
+
+// xfwm4 on one screen split into monitors knows the first monitor only (its
+// _NET_DESKTOP_GEOMETRY is that monitor's size): the main window dragged
+// onto the second one at 200% stays 29 px short of it, hanging over into
+// the first, and a window the program maps there it keeps on the first.
+// Its menus open right under their titles on the main window's monitor,
+// at its scale, and a question has its own size on the monitor xfwm4 puts
+// it on, not twice that.
+class XfwmSkalaTest : public MonitorValtasSkalaTest {
+protected:
+    // Fájl → Kilépés with numbers marked: its question, its size in the
+    // program's pixels (the box's scale to the server's checked), then No.
+    QSize KilepesKerdese(const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        Parancs(QStringLiteral("Kilps1"));
+        std::optional<ProgramAblak> kerdes;
+        EXPECT_TRUE(varj([&] { return (kerdes = Modalis()).has_value(); })) << "no question";
+        if (!kerdes)
+            return {};
+        AllandoKeretek();
+        const QList<QByteArray> d = Kerdes(QStringLiteral("DOBOZ")).split(' ');
+        // DOBOZ TEGLA x y w h <w>x<h> on <screen> at <scale>
+        EXPECT_EQ(d.size(), 11) << d.join(' ').toStdString();
+        QSize meret;
+        if (d.size() == 11) {
+            const QList<QByteArray> m = d[6].split('x');
+            meret = QSize(m.value(0).toInt(), m.value(1).toInt());
+            const QRect k = x_->Kliens(kerdes->Id);
+            const double arany = d[10].toDouble();
+            EXPECT_LE(std::abs(k.width() - meret.width() * arany) + std::abs(k.height() - meret.height() * arany), 4)
+                << "the question is " << teglalap(k) << " on the X server, " << meret.width() << "x" << meret.height()
+                << " at " << arany << " in the program";
+            EXPECT_TRUE(x_->KepernyoTeglalap().contains(x_->Keret(kerdes->Id)));
+        }
+        Kep(mikor + " question");
+        EXPECT_TRUE(Kattint(QStringLiteral("FELIRAT Nem")));
+        // A tip on the question may follow.
+        DobozokMegvalaszolasa();
+        return meret;
+    }
+};
+
+TEST_P(XfwmSkalaTest, MenusAndQuestionsOpenAtTheirSizeWhereTheMainWindowIs)
+{
+    ASSERT_TRUE(Kattint(QStringLiteral("SZAM 3")));
+    ASSERT_TRUE(varj([&] { return Kerdes(QStringLiteral("KIJELOLT")) == "KIJELOLT 1"; }, 5000));
+    const QSize elotte = KilepesKerdese("on the left monitor");
+    ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+    KeretekEgyeznek("dragged onto the right monitor");
+    MenuACimeAlatt("dragged onto the right monitor");
+    EXPECT_EQ(KilepesKerdese("dragged onto the right monitor"), elotte) << "the question changed its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, XfwmSkalaTest, ::testing::Values(Kepernyo{8, 4160, 1440, Ablakkezelo::Xfwm4}), nev);
+
+// Started with the settings the program saved on the right monitor at 200%
+// (Fájl → Kilépés there), under kwin: the main window opens on that monitor
+// fitted on its work area, its status bar in sight, though kwin holds a
+// window as tall as its screen maximised vertically.
+class MentettMonitorTest : public MonitorValtasSkalaTest {};
+
+TEST_P(MentettMonitorTest, TheMainWindowOpensFittedOnTheMonitorItWasSavedOn)
+{
+    ASSERT_NO_FATAL_FAILURE(MasikMonitorra());
+    AsztalSzabalyok("dragged onto the right monitor");
+    Parancs(QStringLiteral("Kilps1"));
+    ASSERT_TRUE(varj([&] {
+        if (program_.state() == QProcess::NotRunning)
+            return true;
+        if (Modalis() && !Kattint(QStringLiteral("FELIRAT Nem")))
+            Kattint(QStringLiteral("FELIRAT OK"));
+        return program_.waitForFinished(300);
+    }, 20000)) << "the program did not end";
+
+    VartArany = 2.0;
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{}));
+    AllandoKeretek();
+    Kep("started again");
+    AsztalSzabalyok("started again");
+    KeretekEgyeznek("started again");
+    const std::optional<QRect> statusz = Tegla(QStringLiteral("TEGLA Foablak StatusBar1"));
+    ASSERT_TRUE(statusz) << "no status bar";
+    EXPECT_TRUE(FoMonitor->contains(*statusz)) << "the status bar stands at " << teglalap(*statusz) << ", the monitor is "
+                                               << teglalap(*FoMonitor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MentettMonitorTest, ::testing::Values(Kepernyo{8, 4160, 1440, Ablakkezelo::Kwin}),
+                         nev);
 
 // The keyboard on the desktop: keys held with others, as the user presses
 // them (Ctrl held, the key pressed and let go, Ctrl let go), and where the
