@@ -61,6 +61,16 @@ xcb_connection_t* x11Kapcsolat()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The server's atom of the name (XCB_ATOM_NONE where it cannot tell).
+xcb_atom_t atomja(xcb_connection_t* c, const char* nev)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nev)), nev), nullptr);
+    const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
 // The X server counts device pixels, Qt's geometry logical ones: a scaled
 // screen keeps its top-left corner and scales the distances from it. A
 // point goes by the screen it lies on (a window being moved to another
@@ -147,13 +157,7 @@ std::optional<QMargins> VartKeret(QWindow* ablak)
     xcb_connection_t* c = x11Kapcsolat();
     if (!c || !ablak)
         return std::nullopt;
-    const auto atom = [c](const char* n) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(n)), n), nullptr);
-        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    };
+    const auto atom = [c](const char* n) { return atomja(c, n); };
     const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t keres = atom("_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t keret = atom("_NET_FRAME_EXTENTS");
@@ -689,13 +693,7 @@ bool FelMaximalasFeloldasa(QWindow* ablak)
     xcb_connection_t* c = x11Kapcsolat();
     if (!c || !ablak || !ablak->handle())
         return false;
-    const auto atom = [c](const char* n) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(n)), n), nullptr);
-        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    };
+    const auto atom = [c](const char* n) { return atomja(c, n); };
     const xcb_atom_t allapot = atom("_NET_WM_STATE");
     const xcb_atom_t fuggoleges = atom("_NET_WM_STATE_MAXIMIZED_VERT");
     const xcb_atom_t vizszintes = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
