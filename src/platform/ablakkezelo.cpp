@@ -553,7 +553,8 @@ private:
         if (!s || !ablak->isVisible())
             return;
         const QPoint sarok = h->geometry().topLeft();
-        if (s->geometry().contains(sarok))
+        const QScreen* masik = QGuiApplication::screenAt(sarok);
+        if (!masik || masik == s || masik->devicePixelRatio() == s->devicePixelRatio())
             return;
         QMenuBar* sav = nullptr;
         for (QMenuBar* b : ablak->findChildren<QMenuBar*>())
