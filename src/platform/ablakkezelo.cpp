@@ -102,6 +102,22 @@ qreal arany(const QWindow* ablak, const QScreen* s)
     return ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
 }
 
+// A point of the window's own place in the server's pixels and back. Qt
+// maps a window's place by the screen it has the window on, wherever the
+// point lies: a window that hangs over the edge of its monitor has its
+// corner in the other monitor's logical pixels.
+QPointF sajatEszkoz(const QWindow* ablak, QPointF logikai)
+{
+    const QPointF o = ablak->screen() ? QPointF(ablak->screen()->geometry().topLeft()) : QPointF();
+    return (logikai - o) * arany(ablak, nullptr) + o;
+}
+
+QPointF sajatLogikai(const QWindow* ablak, QPointF eszkoz)
+{
+    const QPointF o = ablak->screen() ? QPointF(ablak->screen()->geometry().topLeft()) : QPointF();
+    return (eszkoz - o) / arany(ablak, nullptr) + o;
+}
+
 }  // namespace
 
 void IdoFrissitese(QWindow* ablak)
@@ -149,7 +165,7 @@ std::optional<QPoint> KliensHelye(QWindow* ablak)
         return std::nullopt;
     const QPoint p(r->dst_x, r->dst_y);
     std::free(r);
-    return LogikaiHely(ablak, p);
+    return sajatLogikai(ablak, p).toPoint();
 }
 
 std::optional<QMargins> VartKeret(QWindow* ablak)
@@ -207,7 +223,7 @@ void KliensHelyKerese(QWindow* ablak, const QPoint& hely)
     xcb_connection_t* c = x11Kapcsolat();
     if (!c || !ablak || !ablak->handle())
         return;
-    const QPoint p = EszkozHely(ablak, hely);
+    const QPoint p = sajatEszkoz(ablak, hely).toPoint();
     const uint32_t ertekek[] = {static_cast<uint32_t>(p.x()), static_cast<uint32_t>(p.y())};
     xcb_configure_window(c, static_cast<xcb_window_t>(ablak->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
                          ertekek);
@@ -377,15 +393,11 @@ std::optional<QRect> szerverTeglalap(xcb_connection_t* c, xcb_window_t w)
 
 qreal ablakArany(const QWindow* a) { return a->devicePixelRatio() > 0 ? a->devicePixelRatio() : 1.0; }
 
-// Qt's idea of the window's client area, in the server's pixels. Qt maps a
-// window's place by the screen it has the window on, wherever its corner
-// lies: a window that hangs over the edge of its monitor has its corner in
-// the other monitor's logical pixels.
+// Qt's idea of the window's client area, in the server's pixels.
 QRect qtTeglalap(const QWindow* a)
 {
     const QRect g = a->geometry();
-    const QPointF o = a->screen() ? QPointF(a->screen()->geometry().topLeft()) : QPointF();
-    return {((QPointF(g.topLeft()) - o) * ablakArany(a) + o).toPoint(), (QSizeF(g.size()) * ablakArany(a)).toSize()};
+    return {sajatEszkoz(a, g.topLeft()).toPoint(), (QSizeF(g.size()) * ablakArany(a)).toSize()};
 }
 
 // Apart by more than a scale's rounding.
@@ -557,7 +569,8 @@ private:
         if (!s || !ablak->isVisible())
             return;
         const QPoint sarok = h->geometry().topLeft();
-        if (s->geometry().contains(sarok))
+        const QScreen* masik = QGuiApplication::screenAt(sarok);
+        if (!masik || masik == s || masik->devicePixelRatio() == s->devicePixelRatio())
             return;
         QMenuBar* sav = nullptr;
         for (QMenuBar* b : ablak->findChildren<QMenuBar*>())

@@ -53,12 +53,13 @@ QPoint LogikaiHely(const QWindow* ablak, const QPoint& eszkoz);
 QPoint EszkozHely(const QWindow* ablak, const QPoint& logikai);
 
 // Where the window manager has put the window's client area (screen
-// coordinates, logical pixels), read from the X server itself; nothing off
-// X11.
+// coordinates, logical pixels by the screen Qt has the window on, as Qt
+// counts its place), read from the X server itself; nothing off X11.
 std::optional<QPoint> KliensHelye(QWindow* ablak);
 
 // Asks the window manager again to put the client area at `hely` (logical
-// pixels): one may let a move go by while it maps the window.
+// pixels, as Qt counts the window's place): one may let a move go by while
+// it maps the window.
 void KliensHelyKerese(QWindow* ablak, const QPoint& hely);
 
 // Whether the window manager stacks the window under the other one (read

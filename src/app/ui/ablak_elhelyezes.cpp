@@ -928,8 +928,10 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     const auto oldal = [&](int uj, int regi) {
         return std::abs(uj * arany - regi * elozoArany) > std::max(arany, elozoArany);
     };
-    const bool ujKeret = oldal(margo.left(), elozoMargo.left()) || oldal(margo.top(), elozoMargo.top()) ||
-                         oldal(margo.right(), elozoMargo.right()) || oldal(margo.bottom(), elozoMargo.bottom());
+    bool ujKeret = margo != elozoMargo;
+    if (ujKeret && arany != elozoArany)
+        ujKeret = oldal(margo.left(), elozoMargo.left()) || oldal(margo.top(), elozoMargo.top()) ||
+                  oldal(margo.right(), elozoMargo.right()) || oldal(margo.bottom(), elozoMargo.bottom());
     QScreen* kepernyo = ProgramKepernyo(foablak_);
     QScreen* const elozoKepernyo = std::exchange(foKepernyo_, kepernyo);
     const bool masikMonitor = elozoKepernyo && kepernyo != elozoKepernyo;
