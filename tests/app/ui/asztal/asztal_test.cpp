@@ -3758,6 +3758,10 @@ TEST_P(ListaBillentyuzetTest, AClickOnAListsTicketGivesItsListTheKeyboard)
         ASSERT_TRUE(cim) << mikor;
         x_->Kattintas(*cim);
         ASSERT_TRUE(BillentyuzetNala(QStringLiteral("Info"))) << mikor << ": " << Billentyuzet().first.toStdString();
+        // The window manager's restacking of that click over before the
+        // next one (a restack within moments of another is not taken for
+        // the user's).
+        QThread::msleep(2000);
     };
     const auto listanal = [&](const char* mikor) {
         EXPECT_TRUE(BillentyuzetNala(QStringLiteral("HuzLista")))
