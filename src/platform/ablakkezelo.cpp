@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <cstring>
 #include <cmath>
 #include <cstdlib>
@@ -612,14 +613,17 @@ private:
 
 namespace {
 
-class RakasFigyelo : public QObject, public QAbstractNativeEventFilter {
+// Calls back, queued, when a property of a window changes: one call for the
+// burst of changes one act of the window manager makes.
+class TulajdonsagFigyelo : public QObject, public QAbstractNativeEventFilter {
 public:
-    RakasFigyelo(QObject* kontextus, xcb_window_t gyoker, xcb_atom_t lista, std::function<void()> valtozott)
-        : QObject(kontextus), gyoker_(gyoker), lista_(lista), valtozott_(std::move(valtozott))
+    // `ablak` names the window whose property counts; XCB_WINDOW_NONE any.
+    TulajdonsagFigyelo(QObject* kontextus, xcb_window_t ablak, xcb_atom_t nev, std::function<void(xcb_window_t)> valtozott)
+        : QObject(kontextus), ablak_(ablak), nev_(nev), valtozott_(std::move(valtozott))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~RakasFigyelo() override
+    ~TulajdonsagFigyelo() override
     {
         if (QCoreApplication* app = QCoreApplication::instance())
             app->removeNativeEventFilter(this);
@@ -633,22 +637,23 @@ public:
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* p = static_cast<const xcb_property_notify_event_t*>(uzenet);
-        if (p->window == gyoker_ && p->atom == lista_ && !varva_) {
-            // One call for the burst of changes a restack makes.
-            varva_ = true;
-            QTimer::singleShot(0, this, [this] {
-                varva_ = false;
-                valtozott_();
+        if (p->atom != nev_ || (ablak_ != XCB_WINDOW_NONE && p->window != ablak_))
+            return false;
+        // Called once Qt has handled the event itself (it reads the
+        // property anew when asked next).
+        if (varva_.insert(p->window).second)
+            QTimer::singleShot(0, this, [this, w = p->window] {
+                varva_.erase(w);
+                valtozott_(w);
             });
-        }
         return false;
     }
 
 private:
-    xcb_window_t gyoker_;
-    xcb_atom_t lista_;
-    std::function<void()> valtozott_;
-    bool varva_ = false;
+    xcb_window_t ablak_;
+    xcb_atom_t nev_;
+    std::function<void(xcb_window_t)> valtozott_;
+    std::set<xcb_window_t> varva_;
 };
 
 }  // namespace
@@ -659,12 +664,9 @@ void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott)
     if (!c || !kontextus)
         return;
     const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const char nev[] = "_NET_CLIENT_LIST_STACKING";
-    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nev - 1, nev), nullptr);
-    if (!a)
+    const xcb_atom_t lista = atomja(c, "_NET_CLIENT_LIST_STACKING");
+    if (lista == XCB_ATOM_NONE)
         return;
-    const xcb_atom_t lista = a->atom;
-    std::free(a);
     // The root window's property changes come to the program as well as
     // the events Qt already asked for there.
     if (xcb_get_window_attributes_reply_t* t =
@@ -676,7 +678,26 @@ void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott)
         }
         std::free(t);
     }
-    new RakasFigyelo(kontextus, gyoker, lista, std::move(valtozott));
+    new TulajdonsagFigyelo(kontextus, gyoker, lista, [valtozott = std::move(valtozott)](xcb_window_t) { valtozott(); });
+}
+
+void KeretFigyeles(QObject* kontextus, std::function<void(QWindow*)> valtozott)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !kontextus)
+        return;
+    const xcb_atom_t keret = atomja(c, "_NET_FRAME_EXTENTS");
+    if (keret == XCB_ATOM_NONE)
+        return;
+    // The program's windows tell their property changes to Qt, and so to
+    // the program, from the start.
+    new TulajdonsagFigyelo(kontextus, XCB_WINDOW_NONE, keret, [valtozott = std::move(valtozott)](xcb_window_t w) {
+        for (QWindow* a : QGuiApplication::allWindows())
+            if (a->handle() && static_cast<xcb_window_t>(a->winId()) == w) {
+                valtozott(a);
+                return;
+            }
+    });
 }
 
 bool GeometriaEgyeztetes() { return egyeztetesAlatt; }
@@ -699,6 +720,31 @@ std::optional<QRect> SzerverKliens(QWindow* ablak)
     if (!r)
         return std::nullopt;
     return QRect(LogikaiHely(ablak, r->topLeft()), (QSizeF(r->size()) / ablakArany(ablak)).toSize());
+}
+
+std::optional<SzerverAllas> SzerverAllasa(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
+        return std::nullopt;
+    const auto w = static_cast<xcb_window_t>(ablak->winId());
+    const xcb_atom_t nev = atomja(c, "_NET_FRAME_EXTENTS");
+    const xcb_get_property_cookie_t kk = xcb_get_property(c, 0, w, nev, XCB_ATOM_CARDINAL, 0, 4);
+    const std::optional<QRect> r = szerverTeglalap(c, w);
+    SzerverAllas a;
+    if (xcb_get_property_reply_t* k = xcb_get_property_reply(c, kk, nullptr)) {
+        if (k->format == 32 && xcb_get_property_value_length(k) == 16) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(k));
+            const qreal arany = ablakArany(ablak);
+            const auto l = [arany](uint32_t x) { return static_cast<int>(std::lround(x / arany)); };
+            a.Keret = QMargins(l(v[0]), l(v[2]), l(v[1]), l(v[3]));
+        }
+        std::free(k);
+    }
+    if (!r)
+        return std::nullopt;
+    a.Kliens = QRect(sajatLogikai(ablak, r->topLeft()).toPoint(), (QSizeF(r->size()) / ablakArany(ablak)).toSize());
+    return a;
 }
 
 bool FelMaximalasFeloldasa(QWindow* ablak)

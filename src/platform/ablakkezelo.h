@@ -106,6 +106,16 @@ bool GeometriaEgyeztetes();
 // logical pixels); none off X11 or before the window exists there.
 std::optional<QRect> SzerverKliens(QWindow* ablak);
 
+// The window as the X server has it now, in logical pixels counted as Qt
+// counts the window's own place: its client area, and the frame the window
+// manager says it drew around it (none where it says nothing). None off X11
+// or before the window exists there.
+struct SzerverAllas {
+    QRect Kliens;
+    std::optional<QMargins> Keret;
+};
+std::optional<SzerverAllas> SzerverAllasa(QWindow* ablak);
+
 // The frame the window manager will draw around the window, asked before
 // the window is mapped (logical pixels); none off X11, or where the window
 // manager does not answer in a moment.
@@ -133,6 +143,14 @@ std::optional<QWindow*> AblakkezeloAktivAblaka(const std::vector<QWindow*>& abla
 // click on its title bar that takes no keyboard is seen by no other event.
 // Nothing off X11.
 void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott);
+
+// Calls `valtozott` (queued, in `kontextus`'s thread) with the program's
+// window whose frame the window manager changed (its _NET_FRAME_EXTENTS),
+// for as long as `kontextus` lives; by then Qt's frame margins of the
+// window are the new ones. A window manager may draw or drop a frame apart
+// from any move or resize of the window (openbox drops a maximised
+// window's borders last), which no other event tells. Nothing off X11.
+void KeretFigyeles(QObject* kontextus, std::function<void(QWindow*)> valtozott);
 
 // The name the running window manager gives itself (its supporting window's
 // _NET_WM_NAME); empty off X11 or without one.

@@ -212,6 +212,7 @@ TFoablak::TFoablak(const QString& programAllomany, const QStringList& args, plat
             fo->MagassagIgazitas();
         FoszelvenyElhelyezes();
     });
+    connect(elhelyezes, &kvx::AblakElhelyezes::foablakKeretValtozott, this, &TFoablak::WindowPosChanging);
     FormCreate(programAllomany, args);
 }
 

@@ -489,6 +489,15 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
     // A list's own ticket takes no keyboard: raised by a click on its title
     // bar, only the window manager's order says so.
     platform::RakasFigyeles(this, [this] { rakasValtozott(); });
+    // The window manager drew or dropped the main window's borders after it
+    // moved or sized it (openbox as it maximises or restores it): its frame
+    // is another one, and its windows follow that.
+    platform::KeretFigyeles(this, [this](QWindow* ablak) {
+        if (ablak != foablak_->windowHandle() || !foablak_->isVisible() || Mozgatja(foablak_))
+            return;
+        foablakKeretezes();
+        emit foablakKeretValtozott();
+    });
     illesztesIdozito_.setSingleShot(true);
     illesztesIdozito_.setInterval(300);
     connect(&illesztesIdozito_, &QTimer::timeout, this, [this] {
@@ -737,28 +746,32 @@ void AblakElhelyezes::teruletenTartas(QWidget* w)
     keretAthelyezes(w, teruletre(most.topLeft(), meret.grownBy(m), terulet), meret, m);
 }
 
-void AblakElhelyezes::savAlol(QWidget* w)
+std::optional<QRect> AblakElhelyezes::savAlatt(const QWidget* w, const QRect& keret, QSize meret,
+                                               const QMargins& m) const
 {
     // A window over the main window's menus and tool bar goes under them,
     // as little moved as it can be, and no taller than the room under them
     // on the work area.
     const QRect sav = EszkoztarSav();
-    const QRect most = KeretTeglalap(w);
-    if (!most.intersects(sav))
-        return;
+    if (!keret.intersects(sav))
+        return std::nullopt;
     const QRect munka = MunkaTerulet();
     const QRect alatta(munka.left(), sav.bottom() + 1, munka.width(), munka.bottom() - sav.bottom());
     if (alatta.height() <= 0)
-        return;
+        return std::nullopt;
+    meret = meret.boundedTo(alatta.size().shrunkBy(m)).expandedTo(w->minimumSize());
+    return QRect(teruletre(QPoint(keret.left(), alatta.top()), meret.grownBy(m), alatta), meret);
+}
+
+void AblakElhelyezes::savAlol(QWidget* w)
+{
     const QMargins m = keret(w);
     // Its smallest size, set by the room it had before the band came down,
     // gives way to the room there is now.
     teruletreSzukites(w);
-    const QSize meret = w->size()
-                            .boundedTo(LegnagyobbMeret(w))
-                            .boundedTo(alatta.size().shrunkBy(m))
-                            .expandedTo(w->minimumSize());
-    keretAthelyezes(w, teruletre(QPoint(most.left(), alatta.top()), meret.grownBy(m), alatta), meret, m);
+    if (const std::optional<QRect> hova =
+            savAlatt(w, KeretTeglalap(w), w->size().boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize()), m))
+        keretAthelyezes(w, hova->topLeft(), hova->size(), m);
 }
 
 void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
@@ -857,8 +870,28 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
     foablakKeretezes();
 }
 
+bool AblakElhelyezes::foablakAllando() const
+{
+    const std::optional<platform::SzerverAllas> a = platform::SzerverAllasa(foablak_->windowHandle());
+    if (!a)
+        return true;
+    // A pixel of the scale's rounding apart.
+    const auto kozel = [](int x, int y) { return std::abs(x - y) <= 1; };
+    const QRect g = foablak_->geometry();
+    if (!kozel(g.left(), a->Kliens.left()) || !kozel(g.top(), a->Kliens.top()) ||
+        !kozel(g.width(), a->Kliens.width()) || !kozel(g.height(), a->Kliens.height()))
+        return false;
+    if (!a->Keret)
+        return true;
+    const QMargins m = sajatKeret(foablak_);
+    return kozel(m.left(), a->Keret->left()) && kozel(m.top(), a->Keret->top()) &&
+           kozel(m.right(), a->Keret->right()) && kozel(m.bottom(), a->Keret->bottom());
+}
+
 void AblakElhelyezes::foablakKeretezes()
 {
+    if (!foablakAllando())
+        return;
     const QMargins m = sajatKeret(foablak_);
     if (m.isNull() || m == foKeret_)
         return;
@@ -916,22 +949,20 @@ void AblakElhelyezes::FoablakIllesztes()
 
 void AblakElhelyezes::FoablakValtozas(bool kovet)
 {
+    // Taken from where it stands, not from a step of the window manager's
+    // change that the program has not yet heard the rest of.
+    if (!foablakAllando())
+        return;
     const QRect most = KeretTeglalap(foablak_);
     const QMargins margo = sajatKeret(foablak_);
     const std::optional<QRect> elozo = std::exchange(foHely_, most);
     const QMargins elozoMargo = std::exchange(foMargo_, margo);
-    const qreal arany = foablak_->devicePixelRatioF();
-    const qreal elozoArany = std::exchange(foArany_, arany);
-    // The window manager's frame is drawn in the server's pixels: on a
-    // monitor of another scale the same frame has other margins in the
-    // program's, and is no new frame.
-    const auto oldal = [&](int uj, int regi) {
-        return std::abs(uj * arany - regi * elozoArany) > std::max(arany, elozoArany);
-    };
-    bool ujKeret = margo != elozoMargo;
-    if (ujKeret && arany != elozoArany)
-        ujKeret = oldal(margo.left(), elozoMargo.left()) || oldal(margo.top(), elozoMargo.top()) ||
-                  oldal(margo.right(), elozoMargo.right()) || oldal(margo.bottom(), elozoMargo.bottom());
+    // Framed for the first time: the frame it was reckoned with before was
+    // its client area's, no place of its own. Later the window manager draws
+    // or drops its borders as it maximises or restores it, or draws them at
+    // another monitor's scale: the frame is where the main window stands,
+    // and its windows follow it as they follow any change.
+    const bool elsoKeret = elozoMargo.isNull() && !margo.isNull();
     QScreen* kepernyo = ProgramKepernyo(foablak_);
     QScreen* const elozoKepernyo = std::exchange(foKepernyo_, kepernyo);
     const bool masikMonitor = elozoKepernyo && kepernyo != elozoKepernyo;
@@ -945,18 +976,21 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != foablak_ && w->isVisible() && programAblak(w) && !modalis(w) && !w->isMinimized())
             ablakok.push_back(w);
-    // Framed anew (the window manager drew its frame, or dropped its borders
-    // as it maximised it), or changed under a question or while the program
-    // closes: the windows stay where they are, and want to stand there by
-    // the main window's new frame. Under a main window that gained its
-    // borders (restored, perhaps to another place) they go under its band.
-    if (ujKeret || !kovet) {
-        for (QWidget* w : ablakok) {
-            if (kovet)
-                savAlol(w);
+    // Changed under a question or while the program closes: the windows
+    // stay where they are, and want to stand there by the main window's new
+    // frame.
+    if (!kovet) {
+        for (QWidget* w : ablakok)
             if (allapot(w).Figyelve)
                 kivantRogzites(w, KeretTeglalap(w));
-        }
+        return;
+    }
+    // Framed for the first time: nothing moved, the windows want what they
+    // wanted, by the main window's true frame.
+    if (elsoKeret) {
+        for (QWidget* w : ablakok)
+            if (Allapot& a = allapot(w); a.Figyelve && a.KivantKeret)
+                a.KivantKeret->Foablak = most;
         return;
     }
     kovetesIdozito_.start();
@@ -998,11 +1032,18 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
         QWidget* w = ablakok[i];
         const Allapot& a = allapot(w);
         const QMargins m = keret(w);
-        const QSize meret = meretek[i];
         QPoint sarok(hova[i].Left, hova[i].Top);
+        QSize meret = meretek[i];
         // Wanted on another monitor: on this one it shows within the area.
         if (a.KivantKeret->Kepernyo != kepernyo)
             sarok = teruletre(sarok, meret.grownBy(m), terulet);
+        // Never over the main window's band, not for a moment: under a main
+        // window lowered on the screen the area is the whole work area.
+        if (a.KivantKeret->Teruleten)
+            if (const std::optional<QRect> alatta = savAlatt(w, QRect(sarok, meret.grownBy(m)), meret, m)) {
+                sarok = alatta->topLeft();
+                meret = alatta->size();
+            }
         const QRect cel(sarok + QPoint(m.left(), m.top()), meret);
         if (cel != w->geometry()) {
             allapot(w).KovetesIdo = monotonMs();

@@ -98,6 +98,9 @@ signals:
     // The window manager has framed the main window: what was placed by
     // its measures before is placed by the true ones.
     void foablakKeretezve();
+    // The window manager changed the main window's frame without a move or
+    // resize of its client area: it stands elsewhere all the same.
+    void foablakKeretValtozott();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -179,6 +182,11 @@ private:
     const Allapot* talal(const QWidget* w) const;
 
     void foablakEsemeny(QEvent* e);
+    // The program's idea of the main window's client area and frame is the
+    // X server's now. A window manager changes them in steps the program
+    // hears apart (openbox sizes a window it maximises, then moves it, then
+    // drops its borders): what lies between is no place the window stood.
+    bool foablakAllando() const;
     // The main window's frame as the window manager drew it: the first time,
     // it is fitted on the work area and the windows placed by its measures
     // before are placed by the true ones.
@@ -222,6 +230,10 @@ private:
     // back from maximised to another place) goes down under it, nothing
     // else moved.
     void savAlol(QWidget* w);
+    // Where a window of the frame `keret` (the client size `meret` in the
+    // margins `m`) goes to keep off the band: its frame's corner and its
+    // client size; none where it keeps off already.
+    std::optional<QRect> savAlatt(const QWidget* w, const QRect& keret, QSize meret, const QMargins& m) const;
     // A window placed as it opened is placed again by the rule it opened
     // with, among the windows that were placed before it.
     void ujraElhelyezes(QWidget* w);
@@ -264,7 +276,6 @@ private:
     // monitor it stood on.
     std::optional<QRect> foHely_;
     QMargins foMargo_;
-    qreal foArany_ = 1.0;
     QPointer<QScreen> foKepernyo_;
     // The main window is fitted on the work area a moment after the monitor
     // under it changed (another monitor, size, scale or work area); the

@@ -515,6 +515,16 @@ public:
                  static_cast<uint32_t>(meret.width()), static_cast<uint32_t>(meret.height())});
     }
 
+    // The window's client area to the size, where it stands (a pager's
+    // request gives a place by a gravity some window managers move the
+    // window by).
+    void Atmeretezes(xcb_window_t w, QSize meret)
+    {
+        const uint32_t ertekek[] = {static_cast<uint32_t>(meret.width()), static_cast<uint32_t>(meret.height())};
+        xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, ertekek);
+        xcb_flush(c_);
+    }
+
     // A drag with the mouse's first button held.
     void Huzas(QPoint honnan, QPoint hova)
     {
@@ -2679,6 +2689,162 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, OdaVisszaTest,
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                         nev);
+
+// The main window in the middle of the screen, both lists with their
+// tickets, the information and the statistics open: maximised and restored
+// twice as a pager or the title bar's button asks it, then twice by a
+// double-click on its title bar. Each time it is restored every window
+// stands where it stood, within 2 px, from cycle to cycle; maximised, the
+// program takes every frame to be the X server's; and on the way no window
+// lies over the main window's title, menu and tool bar for longer than the
+// program takes to answer a move.
+class MaximalasTest : public OdaVisszaTest {
+protected:
+    // How long a window may be seen over the band while the program answers
+    // the main window's change.
+    static constexpr int kValaszMs = 400;
+
+    // The main window maximised (`be`) or restored, by a request or by a
+    // double-click on its title bar; the frames watched until it is done.
+    void Valtas(xcb_window_t fo, bool be, bool ketszeres, const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        const std::vector<ProgramAblak> ablakok = Ablakok();
+        const QList<QByteArray> sav = Kerdes(QStringLiteral("SAV")).split(' ');
+        ASSERT_EQ(sav.size(), 5) << "no band";
+        // The title bar and the band under it, from the main window's frame.
+        const int savAlja = sav[2].toInt() + sav[4].toInt() - x_->Keret(fo).top();
+        if (ketszeres) {
+            const std::optional<ProgramAblak> a = Ablak(QStringLiteral("Foablak"));
+            ASSERT_TRUE(a);
+            const std::optional<QPoint> cim = SzabadCim(*a);
+            ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
+            x_->KetszeresKattintas(*cim);
+        } else {
+            x_->Maximalas(fo, be);
+        }
+        std::map<xcb_window_t, qint64> felette;
+        std::set<xcb_window_t> jelentve;
+        QElapsedTimer t;
+        t.start();
+        bool kesz = false;
+        while (t.elapsed() < 2500) {
+            kesz = kesz || x_->TeljesenMaximalt(fo) == be;
+            const QRect k = x_->Keret(fo);
+            const QRect band(k.left(), k.top(), k.width(), savAlja);
+            for (const ProgramAblak& a : ablakok) {
+                if (a.Id == fo || a.Modalis || a.Nev.isEmpty())
+                    continue;
+                const QRect r = x_->Keret(a.Id);
+                if (!r.intersects(band)) {
+                    felette.erase(a.Id);
+                    continue;
+                }
+                const auto [i, uj] = felette.try_emplace(a.Id, t.elapsed());
+                if (!uj && t.elapsed() - i->second > kValaszMs && jelentve.insert(a.Id).second)
+                    ADD_FAILURE() << nevVel(a) << " lay over the main window's band " << teglalap(band)
+                                  << " for more than " << kValaszMs << " ms: " << teglalap(r);
+            }
+            QThread::msleep(40);
+        }
+        ASSERT_TRUE(kesz || varj([&] { return x_->TeljesenMaximalt(fo) == be; }, 3000))
+            << (be ? "not maximised" : "not restored");
+    }
+
+    // The main window, not maximised, made of the client size and dragged
+    // by its title bar so that its frame stands at `hely` on the work
+    // area, as its user does it.
+    void FoablakHelyre(xcb_window_t fo, QPoint hely, QSize meret)
+    {
+        x_->Maximalas(fo, false);
+        ASSERT_TRUE(varj([&] { return !x_->Maximalt(fo); }, 5000));
+        x_->Atmeretezes(fo, meret);
+        ASSERT_TRUE(varj([&] { return x_->Kliens(fo).size() == meret; }, 5000))
+            << "the main window was not sized: " << teglalap(x_->Kliens(fo));
+        AllandoKeretek();
+        const QPoint cel = x_->MunkaTerulet().topLeft() + hely;
+        const std::optional<ProgramAblak> a = Ablak(QStringLiteral("Foablak"));
+        ASSERT_TRUE(a);
+        const std::optional<QPoint> cim = SzabadCim(*a);
+        ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
+        x_->Huzas(*cim, *cim + cel - x_->Keret(fo).topLeft());
+        ASSERT_TRUE(varj([&] { return (x_->Keret(fo).topLeft() - cel).manhattanLength() <= 4; }, 5000))
+            << "the main window did not go to " << cel.x() << "," << cel.y() << ": " << teglalap(x_->Keret(fo));
+    }
+
+    // Twice maximised and restored; every window back where it stood.
+    void Ciklusok(xcb_window_t fo, bool ketszeres, const std::map<QString, QRect>& elotte)
+    {
+        const std::string hogyan = ketszeres ? "by a double-click on the title" : "by a request";
+        for (int i = 1; i <= 2; ++i) {
+            const std::string mikor = hogyan + ", cycle " + std::to_string(i);
+            ASSERT_NO_FATAL_FAILURE(Valtas(fo, true, ketszeres, "maximised " + mikor));
+            AllandoKeretek();
+            Kep("maximised " + mikor);
+            KeretekEgyeznek(("maximised " + mikor).c_str());
+            AsztalSzabalyok(("maximised " + mikor).c_str());
+            ASSERT_NO_FATAL_FAILURE(Valtas(fo, false, ketszeres, "restored " + mikor));
+            Visszajottek(elotte, AllandoKeretek(), "restored " + mikor);
+            Kep("restored " + mikor);
+        }
+    }
+};
+
+TEST_P(MaximalasTest, MaximiseAndRestoreFromTheMiddleOfTheScreenBringEveryWindowBack)
+{
+    ASSERT_NO_FATAL_FAILURE(KetLista());
+    ASSERT_NO_FATAL_FAILURE(StatisztikaMegnyitasa());
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    ASSERT_NO_FATAL_FAILURE(FoablakHelyre(fo->Id, QPoint(100, 50), QSize(1200, 800)));
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    Kep("in the middle");
+    AsztalSzabalyok("in the middle");
+    for (const char* n : {"BontLista", "BSz", "HuzLista", "HSz", "Info", "Statisztika"})
+        ASSERT_TRUE(elotte.contains(QString::fromLatin1(n))) << n << " is not open";
+
+    ASSERT_NO_FATAL_FAILURE(Ciklusok(fo->Id, false, elotte));
+    ASSERT_NO_FATAL_FAILURE(Ciklusok(fo->Id, true, elotte));
+}
+
+// The information opened over a maximised main window, which restores to
+// a smaller frame lowered on the screen (as kwin restores a main window as
+// large as the work area it was started at): maximised and restored by
+// double-clicks on its title bar, twice. The information, too tall for the
+// room under the restored main window's band, goes under the band at once,
+// and back at its size when the main window is maximised again.
+TEST_P(MaximalasTest, TheInformationKeepsOffTheBandOfARestoredMainWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(SzamokKijelolese());
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    ASSERT_NO_FATAL_FAILURE(FoablakHelyre(fo->Id, QPoint(288, 220), QSize(1024, 720)));
+    AllandoKeretek();
+    x_->Maximalas(fo->Id, true);
+    ASSERT_TRUE(varj([&] { return x_->TeljesenMaximalt(fo->Id); }, 5000)) << "not maximised";
+    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("InfoGomb"), QStringLiteral("Info")));
+    const std::map<QString, QRect> elotte = AllandoKeretek();
+    Kep("the information opened");
+    for (int i = 1; i <= 4; ++i) {
+        const bool be = i % 2 == 0;
+        const std::string mikor = std::string(be ? "maximised" : "restored") + ", double-click " + std::to_string(i);
+        ASSERT_NO_FATAL_FAILURE(Valtas(fo->Id, be, true, mikor));
+        const std::map<QString, QRect> most = AllandoKeretek();
+        Kep(mikor);
+        KeretekEgyeznek(mikor.c_str());
+        AsztalSzabalyok(mikor.c_str());
+        if (be)
+            Visszajottek(elotte, most, mikor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, MaximalasTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Metacity}),
                          nev);
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasTest,
