@@ -632,9 +632,17 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
     const Allapot* a = talal(w);
     // A window that shows without asking for a place (the about box) has
     // its turn in the order all the same: it came in front as it opened.
-    if (!a && e->type() == QEvent::Show && !e->spontaneous() && w->isWindow() && w != foablak_ && programAblak(w) &&
-        !modalis(w) && Keres(w) == this) {
+    // Its place is the window manager's, and where it is put, or its user
+    // puts it, is where it wants to stand by the main window: unless it
+    // asks for a place as it shows, it follows the main window as the others
+    // do from there.
+    if (!(a && a->Figyelve) && e->type() == QEvent::Show && !e->spontaneous() && w->isWindow() && w != foablak_ &&
+        programAblak(w) && !modalis(w) && Keres(w) == this) {
         elolJott(w);
+        QTimer::singleShot(0, w, [this, w] {
+            if (w->isVisible())
+                allapot(w).Figyelve = true;
+        });
         return QObject::eventFilter(o, e);
     }
     if (!a || !w->isWindow())
@@ -1000,9 +1008,9 @@ void AblakElhelyezes::FoablakValtozas(bool kovet)
     const QRect terulet = AblakTerulet();
     for (QWidget* w : ablakok) {
         Allapot& a = allapot(w);
-        // A window the service never placed is not watched: it follows from
-        // where it stands.
-        if (!a.KivantKeret || !a.Figyelve) {
+        // A window that has not stood anywhere yet (its window manager has
+        // not told where it put it) wants to stand where it stands now.
+        if (!a.KivantKeret) {
             const QRect hely = KeretTeglalap(w);
             a.KivantKeret = Allapot::Kivant{hely, *elozo, elozoKepernyo ? elozoKepernyo : kepernyo,
                                             terulet.contains(hely)};

@@ -1593,6 +1593,33 @@ protected:
 
     void KeretekEgyeznek(const char* hol) { Szabalyok(hol, [this] { return KeretElteresek(); }, 3000); }
 
+    // Each window within 2 px of where it was, in place and size. A mouse
+    // drag on a busy machine may leave the main window a few pixels from
+    // where it was: the others are then where they were beside it.
+    void Visszajottek(const std::map<QString, QRect>& elotte, const std::map<QString, QRect>& most,
+                      const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        const QPoint o =
+            most.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
+        EXPECT_LE(o.manhattanLength(), 8) << "the main window did not come back: " << o.x() << "," << o.y();
+        for (const auto& [n, r0] : elotte) {
+            const auto j = most.find(n);
+            if (j == most.end()) {
+                ADD_FAILURE() << n.toStdString() << " has gone";
+                continue;
+            }
+            if (n == QStringLiteral("Foablak"))
+                continue;
+            const QRect r = r0.translated(o);
+            const QRect& k = j->second;
+            EXPECT_LE(std::max({std::abs(k.x() - r.x()), std::abs(k.y() - r.y()), std::abs(k.width() - r.width()),
+                                std::abs(k.height() - r.height())}),
+                      2)
+                << n.toStdString() << " stood at " << teglalap(r) << ", now at " << teglalap(k);
+        }
+    }
+
     // KAVAREX_KEP=<folder>: the screen now, for a reader to look at
     // (ImageMagick's import), named after the test and `mikor`.
     void Kep(const std::string& mikor)
@@ -2605,35 +2632,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FoszelvenyHuzasTest,
 // The windows that follow the main window come back where they were, to
 // the pixel, whatever way the main window took: dragged far right, partly
 // off the screen, and back; maximised and restored; minimised and restored.
-class OdaVisszaTest : public HuzasTest {
-protected:
-    // Each window within 2 px of where it was, in place and size. A mouse
-    // drag on a busy machine may leave the main window a few pixels from
-    // where it was: the others are then where they were beside it.
-    void Visszajottek(const std::map<QString, QRect>& elotte, const std::map<QString, QRect>& most,
-                      const std::string& mikor)
-    {
-        SCOPED_TRACE(mikor);
-        const QPoint o =
-            most.at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
-        EXPECT_LE(o.manhattanLength(), 8) << "the main window did not come back: " << o.x() << "," << o.y();
-        for (const auto& [n, r0] : elotte) {
-            const auto j = most.find(n);
-            if (j == most.end()) {
-                ADD_FAILURE() << n.toStdString() << " has gone";
-                continue;
-            }
-            if (n == QStringLiteral("Foablak"))
-                continue;
-            const QRect r = r0.translated(o);
-            const QRect& k = j->second;
-            EXPECT_LE(std::max({std::abs(k.x() - r.x()), std::abs(k.y() - r.y()), std::abs(k.width() - r.width()),
-                                std::abs(k.height() - r.height())}),
-                      2)
-                << n.toStdString() << " stood at " << teglalap(r) << ", now at " << teglalap(k);
-        }
-    }
-};
+class OdaVisszaTest : public HuzasTest {};
 
 TEST_P(OdaVisszaTest, EveryWindowComesBackWhereItWasAfterTheMainWindowsWayThereAndBack)
 {
@@ -2798,14 +2797,28 @@ TEST_P(MaximalasTest, MaximiseAndRestoreFromTheMiddleOfTheScreenBringEveryWindow
     const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
     ASSERT_TRUE(fo);
     ASSERT_NO_FATAL_FAILURE(FoablakHelyre(fo->Id, QPoint(100, 50), QSize(1200, 800)));
+    // The about box too, which the window manager places.
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Nvjegy1"), QStringLiteral("Nevjegy")));
     const std::map<QString, QRect> elotte = AllandoKeretek();
     Kep("in the middle");
     AsztalSzabalyok("in the middle");
-    for (const char* n : {"BontLista", "BSz", "HuzLista", "HSz", "Info", "Statisztika"})
+    for (const char* n : {"BontLista", "BSz", "HuzLista", "HSz", "Info", "Statisztika", "Nevjegy"})
         ASSERT_TRUE(elotte.contains(QString::fromLatin1(n))) << n << " is not open";
 
     ASSERT_NO_FATAL_FAILURE(Ciklusok(fo->Id, false, elotte));
     ASSERT_NO_FATAL_FAILURE(Ciklusok(fo->Id, true, elotte));
+
+    // Then dragged far right, partly off the screen, and back by what it
+    // moved.
+    std::optional<QPoint> cim = SzabadCim(*fo);
+    ASSERT_TRUE(cim) << "no part of the main window's title bar is in sight";
+    x_->Huzas(*cim, *cim + QPoint(std::min(800, x_->KepernyoTeglalap().right() - 20 - cim->x()), 0));
+    const QPoint d = AllandoKeretek().at(QStringLiteral("Foablak")).topLeft() - elotte.at(QStringLiteral("Foablak")).topLeft();
+    EXPECT_GT(d.x(), 400) << "the drag did not take the main window far right";
+    Kep("dragged far right");
+    ASSERT_TRUE(cim = SzabadCim(*fo)) << "no part of the main window's title bar is in sight";
+    x_->Huzas(*cim, *cim - d);
+    Visszajottek(elotte, AllandoKeretek(), "dragged far right and back");
 }
 
 // The information opened over a maximised main window, which restores to
