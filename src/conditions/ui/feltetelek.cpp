@@ -552,16 +552,20 @@ void TFeltetelek::FeltetelekPCChange()
     resize(sizeHint().boundedTo(maximumSize()));
     // Grown or shrunk with the page: it still leaves the others free.
     kvx::AblakElhelyezese(this);
-    // Asked by the size its page needs (within the height beyond which it
-    // scrolls), not by the size the screen or the window manager gave it;
-    // once it stands on the screen, in front of the others.
+    // Asked by the size its page needs, not by the size the screen or the
+    // window manager gave it: as wide as its page's columns and its rows of
+    // options need without scrolling sideways or cutting a text (narrower
+    // than it would like, it still shows them whole), as high as its page
+    // within the height beyond which it scrolls; once it stands on the
+    // screen, in front of the others.
     if (Allapot.Beallitasok && Allapot.Listak->KijeloltSzamDb() > 0)
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && Allapot.Beallitasok)
-                FormHeightSizeWarning(this, false, Allapot.Beallitasok->BetuMeret,
-                                      Allapot.Beallitasok->UzenetekLog[17],
-                                      sizeHint().boundedTo(maximumSize()).expandedTo(minimumSize()).grownBy(
-                                          kvx::AblakKeret(this)));
+            if (!isVisible() || !Allapot.Beallitasok)
+                return;
+            const QSize kell(minimumSizeHint().width(),
+                             sizeHint().boundedTo(maximumSize()).expandedTo(minimumSize()).height());
+            FormHeightSizeWarning(this, false, Allapot.Beallitasok->BetuMeret, Allapot.Beallitasok->UzenetekLog[17],
+                                  kell.grownBy(kvx::AblakKeret(this)));
         });
 }
 

@@ -3108,6 +3108,64 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FulakTest,
                          ::testing::Values(Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 192}, Kepernyo{20, 1366, 768}),
                          nev);
 
+// The conditions ask about their size only where a page cannot show whole
+// on the screen: where every page fits (narrower than the window would
+// like, but nothing cut and nothing to scroll sideways) they ask nothing,
+// whichever tab shows; at the largest text on a small screen they ask as
+// they open.
+class FeltetelMeretTest : public AsztalTest {
+protected:
+    // The conditions opened, then each tab clicked: the boxes that came.
+    std::vector<std::string> Kerdesek()
+    {
+        std::vector<std::string> v;
+        const auto doboz = [&](const std::string& mikor) {
+            if (!varj([&] { return Modalis().has_value(); }, 1500))
+                return;
+            v.push_back(mikor + ": " + Kerdes(QStringLiteral("UZENET")).toStdString());
+            if (!Kattint(QStringLiteral("FELIRAT Igen")))
+                Kattint(QStringLiteral("FELIRAT OK"));
+            varj([&] { return !Modalis().has_value(); }, 3000);
+        };
+        SzamokKijelolese();
+        Parancs(QStringLiteral("Listzs1"));
+        EXPECT_TRUE(Megjelenik(QStringLiteral("Feltetelek")));
+        doboz("opened");
+        AllandoKeretek();
+        const std::vector<std::pair<QRect, std::string>> fulak = Gombok(QStringLiteral("FULAK Feltetelek"));
+        EXPECT_EQ(fulak.size(), 8u);
+        for (const auto& [r, f] : fulak) {
+            x_->Kattintas(r.center());
+            doboz("the tab " + f.substr(0, f.size() - 2));
+        }
+        return v;
+    }
+};
+
+TEST_P(FeltetelMeretTest, NoQuestionWhereEveryPageFits)
+{
+    for (const std::string& k : Kerdesek())
+        ADD_FAILURE() << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FeltetelMeretTest,
+                         ::testing::Values(Kepernyo{20, 1600, 1000, Ablakkezelo::Openbox, 0, 0, Betuk::Noto},
+                                           Kepernyo{14, 2560, 1440, Ablakkezelo::Openbox, 0, 2}),
+                         nev);
+
+class FeltetelMeretKicsiTest : public FeltetelMeretTest {};
+
+TEST_P(FeltetelMeretKicsiTest, TheQuestionComesWhereAPageDoesNotFit)
+{
+    const std::vector<std::string> k = Kerdesek();
+    ASSERT_FALSE(k.empty()) << "no question on the conditions' size";
+    EXPECT_TRUE(k.front().starts_with("opened: ") &&
+                k.front().find("Feltételek kijelölése ablak szélessége meghaladja") != std::string::npos)
+        << k.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, FeltetelMeretKicsiTest, ::testing::Values(Kepernyo{20, 1366, 768}), nev);
+
 // A panel that comes on at the screen's bottom takes part of the work area:
 // the main window is fitted into the area left, and its windows stay on it.
 class PanelTest : public AsztalTest {};
