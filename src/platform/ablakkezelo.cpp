@@ -681,6 +681,63 @@ void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott)
     new TulajdonsagFigyelo(kontextus, gyoker, lista, [valtozott = std::move(valtozott)](xcb_window_t) { valtozott(); });
 }
 
+namespace {
+
+// Calls back, queued, when the window manager offers one of the program's
+// windows the keyboard (the ICCCM's WM_TAKE_FOCUS message).
+class FokuszFigyelo : public QObject, public QAbstractNativeEventFilter {
+public:
+    FokuszFigyelo(QObject* kontextus, xcb_atom_t protokollok, xcb_atom_t fokusz, std::function<void(QWindow*)> ajanlat)
+        : QObject(kontextus), protokollok_(protokollok), fokusz_(fokusz), ajanlat_(std::move(ajanlat))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FokuszFigyelo() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& tipus, void* uzenet, qintptr*) override
+    {
+        if (tipus != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(uzenet);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(uzenet);
+        if (m->format != 32 || m->type != protokollok_ || m->data.data32[0] != fokusz_)
+            return false;
+        QTimer::singleShot(0, this, [this, w = m->window] {
+            for (QWindow* a : QGuiApplication::allWindows())
+                if (a->handle() && static_cast<xcb_window_t>(a->winId()) == w) {
+                    ajanlat_(a);
+                    return;
+                }
+        });
+        return false;
+    }
+
+private:
+    xcb_atom_t protokollok_;
+    xcb_atom_t fokusz_;
+    std::function<void(QWindow*)> ajanlat_;
+};
+
+}  // namespace
+
+void BillentyuzetAjanlas(QObject* kontextus, std::function<void(QWindow*)> ajanlat)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !kontextus)
+        return;
+    const xcb_atom_t protokollok = atomja(c, "WM_PROTOCOLS");
+    const xcb_atom_t fokusz = atomja(c, "WM_TAKE_FOCUS");
+    if (protokollok == XCB_ATOM_NONE || fokusz == XCB_ATOM_NONE)
+        return;
+    new FokuszFigyelo(kontextus, protokollok, fokusz, std::move(ajanlat));
+}
+
 void KeretFigyeles(QObject* kontextus, std::function<void(QWindow*)> valtozott)
 {
     xcb_connection_t* c = x11Kapcsolat();

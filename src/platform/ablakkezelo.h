@@ -152,6 +152,13 @@ void RakasFigyeles(QObject* kontextus, std::function<void()> valtozott);
 // window's borders last), which no other event tells. Nothing off X11.
 void KeretFigyeles(QObject* kontextus, std::function<void(QWindow*)> valtozott);
 
+// Calls `ajanlat` (queued, in `kontextus`'s thread) with the program's
+// window each time the window manager offers it the keyboard, as it does
+// when its user clicks a window that takes no keyboard itself (its title
+// bar too, where nothing else tells of the click on a window already on
+// top). Nothing off X11.
+void BillentyuzetAjanlas(QObject* kontextus, std::function<void(QWindow*)> ajanlat);
+
 // The name the running window manager gives itself (its supporting window's
 // _NET_WM_NAME); empty off X11 or without one.
 QString AblakkezeloNeve();

@@ -489,6 +489,15 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
     // A list's own ticket takes no keyboard: raised by a click on its title
     // bar, only the window manager's order says so.
     platform::RakasFigyeles(this, [this] { rakasValtozott(); });
+    // A list's own ticket offered the keyboard by the window manager (its
+    // user clicked it, on its title bar too): the keyboard goes to its list.
+    platform::BillentyuzetAjanlas(this, [this](QWindow* ablak) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == ablak && w->isVisible() && talal(w) && nyitottListaja(w)) {
+                listajaAktiv(w);
+                return;
+            }
+    });
     // The window manager drew or dropped the main window's borders after it
     // moved or sized it (openbox as it maximises or restores it): its frame
     // is another one, and its windows follow that.

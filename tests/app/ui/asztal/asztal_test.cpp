@@ -4026,6 +4026,40 @@ TEST_P(ListaBillentyuzetTest, AClickOnAListsTicketGivesItsListTheKeyboard)
     listanal("after a click on a number of the draws ticket");
 }
 
+// A list's ticket already over every other window, its title bar clicked
+// after the main window had the keyboard: the window manager restacks
+// nothing, and the list still takes the keyboard.
+TEST_P(ListaBillentyuzetTest, ATitleClickOnATicketAlreadyOnTopGivesItsListTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(KetLista());
+    AllandoKeretek();
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    const std::optional<ProgramAblak> szelveny = Ablak(QStringLiteral("BSz"));
+    ASSERT_TRUE(fo && szelveny);
+    const auto cimre = [&](const ProgramAblak& a) {
+        const std::optional<QPoint> cim = SzabadCim(a);
+        ASSERT_TRUE(cim) << "no part of " << nevVel(a) << "'s title bar is in sight";
+        x_->Kattintas(*cim);
+    };
+    // The variation's ticket and list in front of the others.
+    ASSERT_NO_FATAL_FAILURE(cimre(*szelveny));
+    ASSERT_TRUE(BillentyuzetNala(QStringLiteral("BontLista"))) << Billentyuzet().first.toStdString();
+    ASSERT_TRUE(ElolLesz(QStringLiteral("BSz"))) << LegfelsoNeve().toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE("click " + std::to_string(i));
+        ASSERT_NO_FATAL_FAILURE(cimre(*fo));
+        ASSERT_TRUE(BillentyuzetNala(QStringLiteral("Foablak"))) << Billentyuzet().first.toStdString();
+        EXPECT_TRUE(ElolLesz(QStringLiteral("BSz"))) << LegfelsoNeve().toStdString();
+        ASSERT_NO_FATAL_FAILURE(cimre(*szelveny));
+        EXPECT_TRUE(BillentyuzetNala(QStringLiteral("BontLista")))
+            << "the keyboard is with " << Billentyuzet().first.toStdString();
+        const int sor = AktSor(QStringLiteral("BontLista"));
+        x_->Billentyu(0xff54);  // Down
+        EXPECT_TRUE(varj([&] { return AktSor(QStringLiteral("BontLista")) == sor + 1; }, 3000))
+            << "Down did not move the list's rows: row " << AktSor(QStringLiteral("BontLista")) << ", was " << sor;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, BillentyuzetAsztalTest,
                          ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{14, 1600, 1000, Ablakkezelo::Xfwm4}), nev);
 // A window manager that does not give the keyboard to a tool window as it
