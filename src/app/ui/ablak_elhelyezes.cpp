@@ -507,6 +507,13 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
         foablakKeretezes();
         emit foablakKeretValtozott();
     });
+    // The main window's first order waits until the program is the one in
+    // use, whichever of its windows the window manager gives the keyboard
+    // first (openbox may give it to the window mapped last, once all are up).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState allapot) {
+        if (allapot == Qt::ApplicationActive && elsoSorrend_)
+            varas(Varas::FoablakNyugszik, this, [this] { ElolreHozas(); });
+    });
     illesztesIdozito_.setSingleShot(true);
     illesztesIdozito_.setInterval(300);
     connect(&illesztesIdozito_, &QTimer::timeout, this, [this] {
@@ -873,11 +880,8 @@ void AblakElhelyezes::foablakEsemeny(QEvent* e)
         }
         return;
     }
-    if (e->type() == QEvent::ApplicationActivate || e->type() == QEvent::WindowActivate) {
-        if (elsoSorrend_)
-            varas(Varas::FoablakNyugszik, this, [this] { ElolreHozas(); });
+    if (e->type() == QEvent::ApplicationActivate || e->type() == QEvent::WindowActivate)
         sorrendKell();
-    }
     if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
         return;
     // Moved, resized, restored by its user or the window manager: it stays
@@ -1253,11 +1257,18 @@ void AblakElhelyezes::ElolreHozas()
             if (QWindow* h = w->windowHandle())
                 platform::TartozasMegerositese(h);
     elsoSorrend_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
+    // Put right until it holds: a window manager may let the first way of
+    // repairing go by (openbox a restack, with a list rather than the main
+    // window given the keyboard), and the other way is tried a moment later.
+    sorrendJavitando_ = !elsoSorrend_;
     sorrendEllenorzes(true);
+    if (sorrendJavitando_)
+        sorrendKell();
 }
 
 void AblakElhelyezes::sorrendEllenorzes(bool mindig)
 {
+    mindig = mindig || sorrendJavitando_;
     // Only while the program is the one in use: never over another
     // program's window the user went to meanwhile.
     if (QGuiApplication::applicationState() != Qt::ApplicationActive || !foablak_->isVisible() ||
@@ -1310,6 +1321,7 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
     if (*most == kivantAblakok) {
         javitva_ = false;
         probak_ = 0;
+        sorrendJavitando_ = false;
         return;
     }
     // kwin raises a window's whole group (the main window's transients) with
@@ -1328,8 +1340,10 @@ void AblakElhelyezes::sorrendEllenorzes(bool mindig)
         utolsoKivant_ = kivantAblakok;
         probak_ = 0;
     }
-    if (probak_ >= 4)
+    if (probak_ >= 4) {
+        sorrendJavitando_ = false;
         return;
+    }
     ++probak_;
     javitasIdo_ = monotonMs();
     // The last repair brought no more windows into their places from the

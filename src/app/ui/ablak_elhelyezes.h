@@ -294,6 +294,9 @@ private:
     // was not yet the one in use when it was asked for (a window manager
     // gives the keyboard to a window mapped at the start a moment later).
     bool elsoSorrend_ = false;
+    // The first order asked for is being put right: under any window
+    // manager, until it holds or its repairs run out.
+    bool sorrendJavitando_ = false;
     // When a window of the program last closed, and when the program last
     // asked for its order (monotonic ms).
     qint64 bezarasIdo_ = -1000000;

@@ -675,7 +675,22 @@ protected:
 
         ablakkezelo_.setProcessEnvironment(env);
         switch (k.Kezelo) {
-        case Ablakkezelo::Openbox: ablakkezelo_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}); break;
+        case Ablakkezelo::Openbox: {
+            QStringList argumentumok{QStringLiteral("--sm-disable")};
+            if (UjAblakBillentyuzetNelkul) {
+                QFile alap(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+                ASSERT_TRUE(alap.open(QIODevice::ReadOnly)) << "no openbox configuration to start from";
+                QByteArray rc = alap.readAll();
+                ASSERT_TRUE(rc.contains("<focusNew>yes</focusNew>"));
+                rc.replace("<focusNew>yes</focusNew>", "<focusNew>no</focusNew>");
+                QFile f(mappa_.filePath(QStringLiteral("openbox-rc.xml")));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(rc);
+                argumentumok << QStringLiteral("--config-file") << f.fileName();
+            }
+            ablakkezelo_.start(QStringLiteral("openbox"), argumentumok);
+            break;
+        }
         case Ablakkezelo::Xfwm4:
             // Its settings come over a session bus of its own.
             ablakkezelo_.start(QStringLiteral("dbus-run-session"),
@@ -1681,6 +1696,9 @@ protected:
     // The main window is to stand on the work area (unset where the user
     // has dragged it partly off the screen).
     bool FoablakTeruleten = true;
+    // Under openbox: a window that appears takes the keyboard only where its
+    // user gives it (focusNew switched off, as a user may have it).
+    bool UjAblakBillentyuzetNelkul = false;
 
     QTemporaryDir mappa_;
     QProcess xvfb_, ablakkezelo_, program_;
@@ -3302,31 +3320,36 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, ParancssorTest,
 // A user who switched the hints and tips off starts the program with a
 // variation: nothing comes before the variation's windows, and the main
 // ticket still stands over the main window once the start is over.
-class TippekNelkulTest : public ParancssorTest {};
+class TippekNelkulTest : public ParancssorTest {
+protected:
+    // A variation saved at `allomany`, the settings left with hints and
+    // every tip switched off, the table of online links installed: the
+    // next start asks nothing.
+    void TippekNelkul(const QString& allomany)
+    {
+        ASSERT_NO_FATAL_FAILURE(MentesEsKilepes(allomany));
+        const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray szoveg = f.readAll();
+        f.close();
+        ASSERT_TRUE(szoveg.contains("\nHint=1")) << szoveg.constData();
+        szoveg.replace("\nHint=1", "\nHint=0");
+        szoveg = QString::fromUtf8(szoveg)
+                     .replace(QRegularExpression(QStringLiteral("\n(HI\\d+)=1")), QStringLiteral("\n\\1=0"))
+                     .toUtf8();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(szoveg), szoveg.size());
+        f.close();
+        QFile::remove(konyvtar_ + QStringLiteral("/Dat/Online.odb"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_ONLINE_ODB), konyvtar_ + QStringLiteral("/Dat/Online.odb")));
+    }
+};
 
 TEST_P(TippekNelkulTest, TheMainTicketStandsOverTheMainWindowAfterTheStart)
 {
     const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
-    ASSERT_NO_FATAL_FAILURE(MentesEsKilepes(allomany));
-    const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray szoveg = f.readAll();
-    f.close();
-    // Hints and every tip switched off.
-    ASSERT_TRUE(szoveg.contains("\nHint=1")) << szoveg.constData();
-    szoveg.replace("\nHint=1", "\nHint=0");
-    szoveg = QString::fromUtf8(szoveg)
-                 .replace(QRegularExpression(QStringLiteral("\n(HI\\d+)=1")), QStringLiteral("\n\\1=0"))
-                 .toUtf8();
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(szoveg), szoveg.size());
-    f.close();
-
-    // Installed with its table of online links, it asks nothing as it starts.
-    QFile::remove(konyvtar_ + QStringLiteral("/Dat/Online.odb"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_ONLINE_ODB), konyvtar_ + QStringLiteral("/Dat/Online.odb")));
-
+    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
     ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
     ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("FSz")));
@@ -3338,6 +3361,46 @@ TEST_P(TippekNelkulTest, TheMainTicketStandsOverTheMainWindowAfterTheStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, TippekNelkulTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}), nev);
+
+// The same start under a window manager that gives a new window the
+// keyboard only where its user gives it, another program's window in use:
+// the program first has the keyboard when its user clicks one of its
+// windows once all are up, a list's among them; the main ticket then comes
+// over the main window all the same.
+class KesoBillentyuzetTest : public TippekNelkulTest {
+protected:
+    void SetUp() override
+    {
+        UjAblakBillentyuzetNelkul = true;
+        TippekNelkulTest::SetUp();
+    }
+};
+
+TEST_P(KesoBillentyuzetTest, TheMainTicketComesOverTheMainWindowWhenTheProgramIsFirstUsed)
+{
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
+    const QRect munka = x_->MunkaTerulet();
+    const xcb_window_t idegen = x_->IdegenAblak(QRect(munka.right() - 200, munka.bottom() - 150, 180, 130));
+    x_->Aktivalas(idegen);
+    ASSERT_TRUE(varj([&] { return x_->AktivAblak() == idegen; }, 5000)) << "the other program did not take the keyboard";
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("FSz")));
+    AllandoKeretek();
+    x_->Aktivalas(idegen);
+    ASSERT_TRUE(varj([&] { return x_->AktivAblak() == idegen; }, 5000)) << "the other program did not take the keyboard";
+    QThread::msleep(1000);
+    // The user goes to the program by a row of the variation's list.
+    ASSERT_TRUE(Kattint(QStringLiteral("SOR BontLista 3")));
+    EXPECT_TRUE(BillentyuzetNala(QStringLiteral("BontLista"))) << Billentyuzet().first.toStdString();
+    std::vector<ProgramAblak> rend;
+    EXPECT_TRUE(varj([&] { return FoszelvenyFelul(rend = Rend()); }, 5000))
+        << "bottom first, the windows stand " << nevek(rend);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KesoBillentyuzetTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}), nev);
 // The conditions list wider than the screen, opened from a variation named
 // on the command line: its size is asked about as it opens, and a minimise
