@@ -154,6 +154,24 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
 // A list's rows in sight: the table that numbers its rows, inside its
 // frame (its cells, their headers and the scroll bars one reaches the
 // others by).
+// A ticket's grid of numbers in sight, in screen coordinates (none for a
+// window without one).
+std::vector<Teglalap> szamRacs(const QWidget* ablak)
+{
+    std::vector<Teglalap> ki;
+    for (const QWidget* w : ablak->findChildren<QWidget*>()) {
+        const QRect racs = w->property(kSzamRacs).toRect();
+        if (racs.isEmpty() || !w->isVisibleTo(ablak) || w->window() != ablak)
+            continue;
+        QRect r(w->mapToGlobal(racs.topLeft()), racs.size());
+        for (const QWidget* p = w->parentWidget(); p && p != ablak && !r.isEmpty(); p = p->parentWidget())
+            r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (!r.isEmpty())
+            ki.push_back(teglalap(r));
+    }
+    return ki;
+}
+
 std::vector<Teglalap> sorok(const QWidget* ablak)
 {
     std::vector<Teglalap> ki;
@@ -494,6 +512,7 @@ AblakElhelyezes::AblakElhelyezes(QMainWindow* foablak) : QObject(foablak), foabl
     platform::BillentyuzetAjanlas(this, [this](QWindow* ablak) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == ablak && w->isVisible() && talal(w) && nyitottListaja(w)) {
+                elolJott(w);
                 listajaAktiv(w);
                 return;
             }
@@ -1546,8 +1565,13 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         if (const Allapot* a = talal(w); nyitasAlatt && a && a->Sorszam > sajatSorszam)
             continue;
         NyitottAblak n{AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())), teglalap(KeretTeglalap(w))};
-        // The main ticket is its numbers: all of it is what one clicks.
+        // The main ticket is its numbers: all of it is what one clicks. Of
+        // another ticket, its numbers are: a window placed over it leaves
+        // them in sight where it can.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
+        if (n.Fajta != AblakFajta::Foszelveny)
+            for (const Teglalap& r : szamRacs(w))
+                n.Gombok.push_back(r);
         n.Felul = felul(w);
         n.Sorok = sorok(w);
         k.Nyitott.push_back(n);

@@ -322,6 +322,10 @@ private:
 // Set on a list's table whose first column numbers its rows: the placement
 // keeps it in sight as it keeps buttons.
 inline constexpr char kSorszamOszlop[] = "kvxSorszamOszlop";
+// Set on the widget that holds a ticket's grid of numbers, as the grid's
+// rectangle in it: a window placed over the ticket keeps off the numbers as
+// it keeps off buttons.
+inline constexpr char kSzamRacs[] = "kvxSzamRacs";
 
 // The screen (monitor) the program's windows go on, whichever window asks:
 // the one that holds the larger part of the main window's frame (see

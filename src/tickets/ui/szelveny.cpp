@@ -492,6 +492,13 @@ void TSzelveny::racsElrendezes(int hely)
                 p->move(p->x() + (szelesseg - racsSzelesseg) / 2, p->y());
     }
 
+    // The numbers are what one clicks: a window placed over the ticket
+    // keeps off them where it can.
+    QRect racsTerulet;
+    for (const TSzamPanel* p : SzamPanelek)
+        racsTerulet |= p->geometry();
+    lap_->setProperty(kvx::kSzamRacs, racsTerulet);
+
     int magassag = grafikaAlja_;
     if (InfoLathato) {
         if (jobbInfo_) {

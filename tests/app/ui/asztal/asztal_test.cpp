@@ -2603,8 +2603,15 @@ TEST_P(HuzasTest, TheMainWindowStaysWhereTheUserDragsItAndTheProgramKnowsWhereIt
     AsztalSzabalyok("un-maximised");
     KeretekEgyeznek("un-maximised");
 
-    const int jobbra = x_->KepernyoTeglalap().width() / 2;
     const std::map<QString, QRect> oda = Huzas(QPoint(100, 60), elotte, "dragged by 100,60");
+    // Half the screen's width, or less where the window manager restored
+    // the main window further right: its Feltételek menu stays in sight.
+    const std::optional<ProgramAblak> fo = Ablak(QStringLiteral("Foablak"));
+    ASSERT_TRUE(fo);
+    const std::optional<QRect> menu = teglaSor(Kerdes(QStringLiteral("MENUCIMJE Feltételek")));
+    ASSERT_TRUE(menu) << "no Feltételek menu";
+    const int jobbra = std::min(x_->KepernyoTeglalap().width() / 2,
+                                x_->KepernyoTeglalap().right() - 20 - (x_->Kliens(fo->Id).left() + menu->right()));
     const std::map<QString, QRect> jobb = Huzas(QPoint(jobbra, 0), oda, "dragged far right");
     const std::map<QString, QRect> vissza = Huzas(QPoint(-100 - jobbra, -60), jobb, "dragged back");
     // The main window back where it stood: every window is back where it
@@ -3399,6 +3406,39 @@ TEST_P(KesoBillentyuzetTest, TheMainTicketComesOverTheMainWindowWhenTheProgramIs
     EXPECT_TRUE(varj([&] { return FoszelvenyFelul(rend = Rend()); }, 5000))
         << "bottom first, the windows stand " << nevek(rend);
 }
+
+// The variation named on the command line, the draws list with its ticket
+// beside it, then the information opened on a crowded screen: it may cover
+// a column of a ticket's numbers, but never a ticket whole.
+class InfoSzelvenyTest : public TippekNelkulTest {};
+
+TEST_P(InfoSzelvenyTest, TheInformationLeavesTheDrawsTicketInSight)
+{
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HSz")));
+    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("InfoGomb"), QStringLiteral("Info")));
+    AllandoKeretek();
+    Kep("the information opened");
+    const std::optional<ProgramAblak> szelveny = Ablak(QStringLiteral("HSz"));
+    ASSERT_TRUE(szelveny);
+    const std::vector<std::pair<QRect, std::string>> szamok = Gombok(QStringLiteral("SZAMOK HSz"));
+    ASSERT_EQ(szamok.size(), 90u);
+    std::size_t latszik = 0;
+    for (const auto& [r, sor] : szamok)
+        latszik += Takarok(*szelveny, r).empty() ? 1 : 0;
+    EXPECT_GE(latszik, szamok.size() / 2) << "of the draws ticket's numbers, " << latszik
+                                          << " are in sight, the others under other windows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, InfoSzelvenyTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}, Kepernyo{8, 1600, 1000},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4}),
+                         nev);
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KesoBillentyuzetTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}), nev);
