@@ -3355,29 +3355,72 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FeltetelListaTest,
 // A start whose settings cannot be read (a folder by the settings file's
 // name): its messages answered, the main window opens on the work area with
 // its title bar in sight, as every start fits it.
-class OlvashatatlanBeallitasTest : public AsztalTest {};
+class OlvashatatlanBeallitasTest : public AsztalTest {
+protected:
+    // The program started again on a folder by the settings file's name,
+    // each of its messages answered with Return once its text is taken
+    // down in `uzenetek`: its main window once it stands.
+    std::optional<ProgramAblak> MappaIniInditas(std::vector<std::string>* uzenetek = nullptr)
+    {
+        Leallitas();
+        const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
+        QFile::remove(ini);
+        EXPECT_TRUE(QDir().mkpath(ini));
+        program_.setProcessChannelMode(QProcess::SeparateChannels);
+        program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED), QStringList{});
+        EXPECT_TRUE(program_.waitForStarted(10000));
+        // The messages on the settings come before the main window.
+        std::optional<ProgramAblak> fo;
+        const bool megjelent = varj([&] {
+            if (const std::optional<ProgramAblak> d = Modalis()) {
+                const QByteArray szoveg = Kerdes(QStringLiteral("UZENET"));
+                if (uzenetek && szoveg != "NINCS" && (uzenetek->empty() || uzenetek->back() != szoveg.toStdString()))
+                    uzenetek->push_back(szoveg.toStdString());
+                x_->Billentyu(0xff0d);  // Return
+            }
+            fo = Ablak(QStringLiteral("Foablak"));
+            return fo && !Modalis();
+        }, 30000);
+        EXPECT_TRUE(megjelent) << "the main window did not show";
+        if (!megjelent)
+            return std::nullopt;
+        AllandoKeretek();
+        return fo;
+    }
+};
 
 TEST_P(OlvashatatlanBeallitasTest, TheMainWindowOpensOnTheWorkArea)
 {
-    Leallitas();
-    const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
-    QFile::remove(ini);
-    ASSERT_TRUE(QDir().mkpath(ini));
-    program_.setProcessChannelMode(QProcess::SeparateChannels);
-    program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED), QStringList{});
-    ASSERT_TRUE(program_.waitForStarted(10000));
-    // The messages on the settings come before the main window.
-    std::optional<ProgramAblak> fo;
-    ASSERT_TRUE(varj([&] {
-        if (const std::optional<ProgramAblak> d = Modalis())
-            x_->Billentyu(0xff0d);  // Return
-        fo = Ablak(QStringLiteral("Foablak"));
-        return fo && !Modalis();
-    }, 30000)) << "the main window did not show";
-    AllandoKeretek();
+    const std::optional<ProgramAblak> fo = MappaIniInditas();
+    ASSERT_TRUE(fo);
     const QRect k = x_->Keret(fo->Id);
     EXPECT_TRUE(x_->MunkaTerulet().contains(k)) << "the main window stands at " << teglalap(k) << ", the work area is "
                                                 << teglalap(x_->MunkaTerulet());
+}
+
+// Settings that cannot be read leave the program on its defaults: the main
+// window opens as at a first start (on a screen narrower than 1920 it fills
+// the work area), not at its smallest size, and the user has been told why
+// the settings were not taken.
+TEST_P(OlvashatatlanBeallitasTest, TheMainWindowOpensAsAtAFirstStart)
+{
+    std::vector<std::string> uzenetek;
+    const std::optional<ProgramAblak> fo = MappaIniInditas(&uzenetek);
+    ASSERT_TRUE(fo);
+    for (const char* mi : {"betöltése", "mentése"})
+        EXPECT_TRUE(std::any_of(uzenetek.begin(), uzenetek.end(),
+                                [&](const std::string& u) {
+                                    return u.find(std::string("kavarex.ini állományának ") + mi + " során") !=
+                                           std::string::npos;
+                                }))
+            << "no message said the settings' " << mi << " failed; the messages: " << ::testing::PrintToString(uzenetek);
+    ASSERT_LT(x_->KepernyoTeglalap().width(), 1920);
+    const QRect munka = x_->MunkaTerulet();
+    const QRect k = x_->Keret(fo->Id);
+    EXPECT_LE(std::max({std::abs(k.left() - munka.left()), std::abs(k.top() - munka.top()),
+                        std::abs(k.right() - munka.right()), std::abs(k.bottom() - munka.bottom())}),
+              4)
+        << "the main window stands at " << teglalap(k) << ", a first start fills the work area " << teglalap(munka);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, OlvashatatlanBeallitasTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
