@@ -3062,6 +3062,40 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasBevitelTest,
                                            Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}),
                          nev);
 
+// The week the draw entry proposes is there to be typed over: at every
+// opening from the draws list's Hozzáadás, the first one too, the week field
+// has the keyboard with its text selected, so the digits typed replace it.
+class HuzasBevitelHetTest : public AsztalTest {};
+
+TEST_P(HuzasBevitelHetTest, EveryOpeningOfTheDrawEntryTakesATypedWeek)
+{
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    for (const char* hanyadik : {"first", "second"}) {
+        SCOPED_TRACE(std::string("the ") + hanyadik + " opening");
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzBe")));
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        // The week proposed after the last of the 600 draws (week 28).
+        ASSERT_EQ(Kerdes(QStringLiteral("ERTEK HuzBe HetBe")), "ERTEK 29");
+        const std::pair<QString, QString> het(QStringLiteral("HuzBe"), QStringLiteral("HetBe"));
+        std::pair<QString, QString> b;
+        EXPECT_TRUE(varj([&] { return (b = Billentyuzet()) == het; }, 5000))
+            << "the keyboard is with " << b.first.toStdString() << " " << b.second.toStdString();
+        ASSERT_NO_FATAL_FAILURE(x_->Billentyu('2'));
+        ASSERT_NO_FATAL_FAILURE(x_->Billentyu('3'));
+        QByteArray ertek;
+        EXPECT_TRUE(varj([&] { return (ertek = Kerdes(QStringLiteral("ERTEK HuzBe HetBe"))) == "ERTEK 23"; }, 3000))
+            << "typed 2 and 3 over the week 29, the field shows " << ertek.constData();
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzBe Mégse")));
+        ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("HuzBe")); }, 5000)) << "Mégse left the draw entry open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasBevitelHetTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
+                         nev);
+
 // Keno's main ticket, five columns at the smallest size: the window is
 // wider than its grid for its title and info text, and the grid stands in
 // the middle of it, no empty strip at one side.
