@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "tickets/ui/foszelveny.h"
 #include "tickets/ui/szelvenyek.h"
@@ -787,6 +788,15 @@ void TFoablak::AblakElhelyezes(bool elsoInditas)
     // The window is made on that monitor, at its scale.
     if (QScreen* hol = kepernyo(this); hol && !isVisible())
         setScreen(hol);
+    // A box of the start-up (settings that cannot be read or saved) belongs
+    // to this window, and so made its native window before the window had
+    // its place, at Qt's first size. A hidden window's new place reaches its
+    // native window only as it shows, and a size the window system reports
+    // for that native window meanwhile (openbox does as the next box comes)
+    // would take the window back to the first size, and it would open at its
+    // smallest: the native window gets the place now, as showing gives it.
+    if (QWindow* nativ = windowHandle(); nativ && !isVisible())
+        nativ->setGeometry(geometry());
 }
 
 void TFoablak::KavarexIni()

@@ -77,6 +77,8 @@
 //                       that takes the keys ("-" for none)
 //   AKTSOR <window>     "AKTSOR <row>": the current row of the table in that
 //                       window (-1 for none)
+//   ERTEK <window> <name>  "ERTEK <text>": the text the spin box or line edit
+//                       of that object name in that window shows
 //   KERESEK             "KERESEK <n>": how often the program has moved or
 //                       sized one of its visible windows itself since it
 //                       started (each is a request to the window manager)
@@ -89,6 +91,7 @@
 // not in sight.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -97,6 +100,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -533,6 +537,15 @@ void valasz(const QString& keres)
         sor(QStringLiteral("BILLENTYUZET %1 %2").arg(nev(a), nev(f)));
     } else if (utasitas == QStringLiteral("KERESEK")) {
         sor(QStringLiteral("KERESEK %1").arg(keresek));
+    } else if (utasitas == QStringLiteral("ERTEK")) {
+        QWidget* w = ablak(arg.section(u' ', 0, 0));
+        QWidget* e = w ? w->findChild<QWidget*>(arg.section(u' ', 1, 1)) : nullptr;
+        if (auto* sp = qobject_cast<QAbstractSpinBox*>(e))
+            sor(QStringLiteral("ERTEK ") + sp->text());
+        else if (auto* le = qobject_cast<QLineEdit*>(e))
+            sor(QStringLiteral("ERTEK ") + le->text());
+        else
+            sor(QStringLiteral("NINCS"));
     } else if (utasitas == QStringLiteral("AKTSOR")) {
         QWidget* w = ablak(arg);
         QAbstractItemView* t = w ? w->findChild<QAbstractItemView*>() : nullptr;

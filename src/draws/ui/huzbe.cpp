@@ -268,6 +268,17 @@ void THuzBe::Start()
     // Every opening puts it beside the draws list, its ticket under it: at
     // once where it shows already, else as it shows (showEvent).
     AblakElhelyezese(this, true);
+    // The proposed week is there to be typed over: the week field holds the
+    // keyboard with its text selected as the window shows. Left to Qt, a
+    // window none of whose controls has had the keyboard (the first
+    // opening, or any opening once the other windows were switched off,
+    // which passes through this one and drops its control) gives the first
+    // field the keyboard only as the window manager activates it, and that
+    // selects nothing: the digits typed would go before the week and be
+    // refused. Selected while the window is not yet active, the text stays
+    // selected through that activation.
+    HetBe->setFocus();
+    HetBe->selectAll();
     show();
     raise();
     emit megnyilt();

@@ -3087,6 +3087,40 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasBevitelTest,
                                            Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}),
                          nev);
 
+// The week the draw entry proposes is there to be typed over: at every
+// opening from the draws list's Hozzáadás, the first one too, the week field
+// has the keyboard with its text selected, so the digits typed replace it.
+class HuzasBevitelHetTest : public AsztalTest {};
+
+TEST_P(HuzasBevitelHetTest, EveryOpeningOfTheDrawEntryTakesATypedWeek)
+{
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    for (const char* hanyadik : {"first", "second"}) {
+        SCOPED_TRACE(std::string("the ") + hanyadik + " opening");
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzLista Hozzáadás")));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("HuzBe")));
+        ASSERT_NO_FATAL_FAILURE(DobozokMegvalaszolasa());
+        // The week proposed after the last of the 600 draws (week 28).
+        ASSERT_EQ(Kerdes(QStringLiteral("ERTEK HuzBe HetBe")), "ERTEK 29");
+        const std::pair<QString, QString> het(QStringLiteral("HuzBe"), QStringLiteral("HetBe"));
+        std::pair<QString, QString> b;
+        EXPECT_TRUE(varj([&] { return (b = Billentyuzet()) == het; }, 5000))
+            << "the keyboard is with " << b.first.toStdString() << " " << b.second.toStdString();
+        ASSERT_NO_FATAL_FAILURE(x_->Billentyu('2'));
+        ASSERT_NO_FATAL_FAILURE(x_->Billentyu('3'));
+        QByteArray ertek;
+        EXPECT_TRUE(varj([&] { return (ertek = Kerdes(QStringLiteral("ERTEK HuzBe HetBe"))) == "ERTEK 23"; }, 3000))
+            << "typed 2 and 3 over the week 29, the field shows " << ertek.constData();
+        ASSERT_TRUE(Kattint(QStringLiteral("GOMBJA HuzBe Mégse")));
+        ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("HuzBe")); }, 5000)) << "Mégse left the draw entry open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, HuzasBevitelHetTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000}, Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4},
+                                           Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin}),
+                         nev);
+
 // Keno's main ticket, five columns at the smallest size: the window is
 // wider than its grid for its title and info text, and the grid stands in
 // the middle of it, no empty strip at one side.
@@ -3516,29 +3550,72 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, FeltetelListaTest,
 // A start whose settings cannot be read (a folder by the settings file's
 // name): its messages answered, the main window opens on the work area with
 // its title bar in sight, as every start fits it.
-class OlvashatatlanBeallitasTest : public AsztalTest {};
+class OlvashatatlanBeallitasTest : public AsztalTest {
+protected:
+    // The program started again on a folder by the settings file's name,
+    // each of its messages answered with Return once its text is taken
+    // down in `uzenetek`: its main window once it stands.
+    std::optional<ProgramAblak> MappaIniInditas(std::vector<std::string>* uzenetek = nullptr)
+    {
+        Leallitas();
+        const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
+        QFile::remove(ini);
+        EXPECT_TRUE(QDir().mkpath(ini));
+        program_.setProcessChannelMode(QProcess::SeparateChannels);
+        program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED), QStringList{});
+        EXPECT_TRUE(program_.waitForStarted(10000));
+        // The messages on the settings come before the main window.
+        std::optional<ProgramAblak> fo;
+        const bool megjelent = varj([&] {
+            if (const std::optional<ProgramAblak> d = Modalis()) {
+                const QByteArray szoveg = Kerdes(QStringLiteral("UZENET"));
+                if (uzenetek && szoveg != "NINCS" && (uzenetek->empty() || uzenetek->back() != szoveg.toStdString()))
+                    uzenetek->push_back(szoveg.toStdString());
+                x_->Billentyu(0xff0d);  // Return
+            }
+            fo = Ablak(QStringLiteral("Foablak"));
+            return fo && !Modalis();
+        }, 30000);
+        EXPECT_TRUE(megjelent) << "the main window did not show";
+        if (!megjelent)
+            return std::nullopt;
+        AllandoKeretek();
+        return fo;
+    }
+};
 
 TEST_P(OlvashatatlanBeallitasTest, TheMainWindowOpensOnTheWorkArea)
 {
-    Leallitas();
-    const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
-    QFile::remove(ini);
-    ASSERT_TRUE(QDir().mkpath(ini));
-    program_.setProcessChannelMode(QProcess::SeparateChannels);
-    program_.start(QStringLiteral(KAVAREX_ASZTAL_SEGED), QStringList{});
-    ASSERT_TRUE(program_.waitForStarted(10000));
-    // The messages on the settings come before the main window.
-    std::optional<ProgramAblak> fo;
-    ASSERT_TRUE(varj([&] {
-        if (const std::optional<ProgramAblak> d = Modalis())
-            x_->Billentyu(0xff0d);  // Return
-        fo = Ablak(QStringLiteral("Foablak"));
-        return fo && !Modalis();
-    }, 30000)) << "the main window did not show";
-    AllandoKeretek();
+    const std::optional<ProgramAblak> fo = MappaIniInditas();
+    ASSERT_TRUE(fo);
     const QRect k = x_->Keret(fo->Id);
     EXPECT_TRUE(x_->MunkaTerulet().contains(k)) << "the main window stands at " << teglalap(k) << ", the work area is "
                                                 << teglalap(x_->MunkaTerulet());
+}
+
+// Settings that cannot be read leave the program on its defaults: the main
+// window opens as at a first start (on a screen narrower than 1920 it fills
+// the work area), not at its smallest size, and the user has been told why
+// the settings were not taken.
+TEST_P(OlvashatatlanBeallitasTest, TheMainWindowOpensAsAtAFirstStart)
+{
+    std::vector<std::string> uzenetek;
+    const std::optional<ProgramAblak> fo = MappaIniInditas(&uzenetek);
+    ASSERT_TRUE(fo);
+    for (const char* mi : {"betöltése", "mentése"})
+        EXPECT_TRUE(std::any_of(uzenetek.begin(), uzenetek.end(),
+                                [&](const std::string& u) {
+                                    return u.find(std::string("kavarex.ini állományának ") + mi + " során") !=
+                                           std::string::npos;
+                                }))
+            << "no message said the settings' " << mi << " failed; the messages: " << ::testing::PrintToString(uzenetek);
+    ASSERT_LT(x_->KepernyoTeglalap().width(), 1920);
+    const QRect munka = x_->MunkaTerulet();
+    const QRect k = x_->Keret(fo->Id);
+    EXPECT_LE(std::max({std::abs(k.left() - munka.left()), std::abs(k.top() - munka.top()),
+                        std::abs(k.right() - munka.right()), std::abs(k.bottom() - munka.bottom())}),
+              4)
+        << "the main window stands at " << teglalap(k) << ", a first start fills the work area " << teglalap(munka);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, OlvashatatlanBeallitasTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
