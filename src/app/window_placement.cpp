@@ -428,8 +428,9 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
     // of another window.
     // The statistics window never covers the run window whose progress and
     // buttons it would hide, while any other place is left.
-    // A list's own ticket shows one of the list's rows: the rows, read
-    // beside it, count as the list's buttons do.
+    // A list's own ticket shows one of the list's rows, the draw search
+    // ticket picks the rows the list shows: the rows, read beside it, count
+    // as the list's buttons do.
     const std::vector<AblakFajta> tarsai = AblakTarsai(a);
     // The band is all menus and commands: buttons, every part of it.
     std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, {k.Eszkoztar}}};
@@ -438,7 +439,8 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
             const AblakFajta f = k.Nyitott[i].Fajta;
             const bool tars = std::find(tarsai.begin(), tarsai.end(), f) != tarsai.end();
             const bool sajatLista = (a == AblakFajta::BontSzelveny && f == AblakFajta::BontLista) ||
-                                    (a == AblakFajta::HuzSzelveny && f == AblakFajta::HuzLista);
+                                    ((a == AblakFajta::HuzSzelveny || a == AblakFajta::HuzKeresSzelveny) &&
+                                     f == AblakFajta::HuzLista);
             const int suly = a == AblakFajta::Statisztika && f == AblakFajta::Bontas ? 100 : tars ? 4 : 1;
             std::vector<Teglalap> gombok = k.Nyitott[i].Gombok;
             if (sajatLista)

@@ -3223,6 +3223,32 @@ TEST_P(FeltetelMeretKicsiTest, TheQuestionComesWhereAPageDoesNotFit)
         << k.front();
 }
 
+// At 200% and the largest text, where the draws list, its ticket, the main
+// ticket and the draw search ticket cannot stand side by side: the search
+// ticket, which picks the rows the list shows, leaves the list's drawn
+// numbers in sight.
+class KeresSzelvenyTest : public AsztalTest {};
+
+TEST_P(KeresSzelvenyTest, TheSearchTicketLeavesTheDrawsListsNumbersInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HuzLista")));
+    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Keress1"), QStringLiteral("HKSz")));
+    AllandoKeretek();
+    Kep("the search ticket opened");
+    const std::optional<ProgramAblak> lista = Ablak(QStringLiteral("HuzLista"));
+    ASSERT_TRUE(lista);
+    for (int o = 3; o <= 7; ++o) {
+        const std::optional<QRect> r = Tegla(QStringLiteral("OSZLOP HuzLista %1").arg(o));
+        EXPECT_TRUE(r) << "the column " << o << " is scrolled out of sight";
+        if (r)
+            Szabad(*lista, *r, "the column " + std::to_string(o));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, KeresSzelvenyTest,
+                         ::testing::Values(Kepernyo{20, 2560, 1440, Ablakkezelo::Openbox, 0, 2}), nev);
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, FeltetelMeretKicsiTest, ::testing::Values(Kepernyo{20, 1366, 768}), nev);
 
 // A panel that comes on at the screen's bottom takes part of the work area:
