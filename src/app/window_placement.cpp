@@ -79,6 +79,8 @@ struct Akadaly {
     bool Tars = false;
     // The main ticket: its numbers count before other buttons.
     bool Foszelveny = false;
+    // Another ticket's numbers: they count after every button.
+    std::vector<Teglalap> Szamok{};
 };
 
 // The buttons of the window being placed (relative to its frame) and
@@ -117,6 +119,17 @@ RejtettTerulet rejtett(const Teglalap& t, const std::vector<Akadaly>& foglalt, c
             else
                 r.Masok += x;
         }
+        // A ticket with half its numbers in sight is still read and raised
+        // by a click; what hides more than that hides it as it would hide
+        // buttons.
+        long long szamok = 0, mind = 0;
+        for (const Teglalap& g : a.Szamok) {
+            szamok += Atfedes(g, t);
+            mind += static_cast<long long>(g.Width) * g.Height;
+        }
+        const long long folott = std::max(0LL, szamok - mind / 2);
+        r.Masok += folott;
+        r.Szamok += szamok - folott;
     }
     return r;
 }
@@ -323,12 +336,13 @@ Teglalap szabadHely(const Teglalap& kivant, int minSzelesseg, int minMagassag, c
                 yok.push_back(alja(a.Hely) - g.Top);
                 yok.push_back(a.Hely.Top - alja(g));
             }
-        for (const Teglalap& g : a.Gombok) {
-            xek.push_back(jobb(g));
-            xek.push_back(g.Left - W);
-            yok.push_back(alja(g));
-            yok.push_back(g.Top - H);
-        }
+        for (const std::vector<Teglalap>* v : {&a.Gombok, &a.Szamok})
+            for (const Teglalap& g : *v) {
+                xek.push_back(jobb(g));
+                xek.push_back(g.Left - W);
+                yok.push_back(alja(g));
+                yok.push_back(g.Top - H);
+            }
     }
     for (int& x : xek)
         x = std::clamp(x, m.Left, jobb(m) - minW);
@@ -431,7 +445,14 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
     // A list's own ticket shows one of the list's rows, the draw search
     // ticket picks the rows the list shows: the rows, read beside it, count
     // as the list's buttons do.
+    // Another window over a ticket keeps half its numbers in sight as it
+    // keeps buttons, and the rest where that hides no button; a ticket
+    // lies over another ticket as before, rather than over the buttons of
+    // a list it does not belong to.
     const std::vector<AblakFajta> tarsai = AblakTarsai(a);
+    const bool szelveny = a == AblakFajta::Foszelveny || a == AblakFajta::BontSzelveny ||
+                          a == AblakFajta::BontEllSzelveny || a == AblakFajta::HuzSzelveny ||
+                          a == AblakFajta::HuzKeresSzelveny || a == AblakFajta::HuzBeSzelveny;
     // The band is all menus and commands: buttons, every part of it.
     std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, {k.Eszkoztar}}};
     for (std::size_t i = 0; i < k.Nyitott.size(); ++i)
@@ -446,7 +467,8 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
             if (sajatLista)
                 gombok.insert(gombok.end(), k.Nyitott[i].Sorok.begin(), k.Nyitott[i].Sorok.end());
             foglalt.push_back({k.Nyitott[i].Hely, suly, std::move(gombok), k.Nyitott[i].Felul, tars,
-                               f == AblakFajta::Foszelveny});
+                               f == AblakFajta::Foszelveny,
+                               szelveny ? std::vector<Teglalap>{} : k.Nyitott[i].Szamok});
         }
     return foglalt;
 }

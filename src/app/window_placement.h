@@ -53,6 +53,9 @@ struct NyitottAblak {
     // A list's rows in sight (screen coordinates): what its own ticket shows
     // one of. For that ticket they count as the list's buttons.
     std::vector<Teglalap> Sorok{};
+    // A ticket's grid of numbers (screen coordinates): kept in sight after
+    // every button.
+    std::vector<Teglalap> Szamok{};
 };
 
 // What one placement sees.
@@ -82,9 +85,10 @@ Teglalap AblakTerulet(const Teglalap& munkaTerulet, const Teglalap& eszkoztar);
 // buttons under the open windows that stay above it and the buttons of the
 // windows it works with; the main ticket's numbers; every other button
 // under a frame of another window (its own over the others, the others'
-// under it).
+// under it), with the numbers of another ticket past half of them (for a
+// window that is no ticket itself); the rest of those numbers.
 struct RejtettTerulet {
-    long long Sajat = 0, Foszelveny = 0, Masok = 0;
+    long long Sajat = 0, Foszelveny = 0, Masok = 0, Szamok = 0;
     auto operator<=>(const RejtettTerulet&) const = default;
 };
 RejtettTerulet RejtettGombok(const Teglalap& hely, const ElhelyezesiKep& k);

@@ -456,6 +456,31 @@ TEST(AblakElhelyezes, WhereItMustOverlapItHidesNoButton)
         const Teglalap mas = AblakHelye(AblakFajta::Egyeb, k, {0, 0, 800, 930}, true, 800, 930);
         EXPECT_GE(mas.Left, 700);
     }
+    {
+        // The variation ticket at the left, its numbers over all its
+        // height, a list with a row of buttons along its top at the right,
+        // and a window of the full height that must lie over one of them.
+        // The draws ticket lies over the other ticket, as tickets do,
+        // rather than over the list's buttons; the information keeps half
+        // the ticket's numbers in sight, though it hides buttons for it.
+        ElhelyezesiKep k = kep();
+        k.Nyitott = {{AblakFajta::BontSzelveny, {0, 70, 700, 930}}, {AblakFajta::BontLista, {750, 70, 850, 930}}};
+        k.Nyitott[0].Szamok = {{20, 100, 660, 880}};
+        k.Nyitott[1].Gombok = {{750, 70, 850, 40}};
+        const Teglalap jegy = AblakHelye(AblakFajta::HuzSzelveny, k, {0, 0, 750, 930}, true, 750, 930);
+        EXPECT_EQ(Atfedes(jegy, k.Nyitott[1].Gombok[0]), 0);
+        const Teglalap info = AblakHelye(AblakFajta::Egyeb, k, {0, 0, 750, 930}, true, 750, 930);
+        EXPECT_LE(Atfedes(info, k.Nyitott[0].Szamok[0]), 660 * 880 / 2);
+    }
+    {
+        // A ticket over the whole work area, its numbers in its upper half:
+        // a window that must lie over it keeps off the numbers.
+        ElhelyezesiKep k = kep();
+        k.Nyitott = {{AblakFajta::HuzSzelveny, {0, 70, 1600, 930}}};
+        k.Nyitott[0].Szamok = {{0, 70, 1600, 500}};
+        const Teglalap t = AblakHelye(AblakFajta::Egyeb, k, {0, 0, 600, 400}, true, 600, 400);
+        EXPECT_EQ(Atfedes(t, k.Nyitott[0].Szamok[0]), 0);
+    }
 }
 
 TEST(AblakElhelyezes, KnownNames)

@@ -151,9 +151,6 @@ std::vector<Teglalap> gombok(const QWidget* ablak)
     return ki;
 }
 
-// A list's rows in sight: the table that numbers its rows, inside its
-// frame (its cells, their headers and the scroll bars one reaches the
-// others by).
 // A ticket's grid of numbers in sight, in screen coordinates (none for a
 // window without one).
 std::vector<Teglalap> szamRacs(const QWidget* ablak)
@@ -172,6 +169,9 @@ std::vector<Teglalap> szamRacs(const QWidget* ablak)
     return ki;
 }
 
+// A list's rows in sight: the table that numbers its rows, inside its
+// frame (its cells, their headers and the scroll bars one reaches the
+// others by).
 std::vector<Teglalap> sorok(const QWidget* ablak)
 {
     std::vector<Teglalap> ki;
@@ -1567,11 +1567,10 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         NyitottAblak n{AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())), teglalap(KeretTeglalap(w))};
         // The main ticket is its numbers: all of it is what one clicks. Of
         // another ticket, its numbers are: a window placed over it leaves
-        // them in sight where it can.
+        // them in sight where that hides no button.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         if (n.Fajta != AblakFajta::Foszelveny)
-            for (const Teglalap& r : szamRacs(w))
-                n.Gombok.push_back(r);
+            n.Szamok = szamRacs(w);
         n.Felul = felul(w);
         n.Sorok = sorok(w);
         k.Nyitott.push_back(n);
