@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <cstdlib>
@@ -613,17 +614,15 @@ private:
 
 namespace {
 
-// Calls back, queued, when a property of a window changes: one call for the
-// burst of changes one act of the window manager makes.
-class TulajdonsagFigyelo : public QObject, public QAbstractNativeEventFilter {
+// Looks at the X events of one kind that reach the program, beside Qt,
+// for as long as its context lives; it never takes one from Qt.
+class XcbFigyelo : public QObject, public QAbstractNativeEventFilter {
 public:
-    // `ablak` names the window whose property counts; XCB_WINDOW_NONE any.
-    TulajdonsagFigyelo(QObject* kontextus, xcb_window_t ablak, xcb_atom_t nev, std::function<void(xcb_window_t)> valtozott)
-        : QObject(kontextus), ablak_(ablak), nev_(nev), valtozott_(std::move(valtozott))
+    XcbFigyelo(QObject* kontextus, std::uint8_t fajta) : QObject(kontextus), fajta_(fajta)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~TulajdonsagFigyelo() override
+    ~XcbFigyelo() override
     {
         if (QCoreApplication* app = QCoreApplication::instance())
             app->removeNativeEventFilter(this);
@@ -634,11 +633,34 @@ public:
         if (tipus != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(uzenet);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* p = static_cast<const xcb_property_notify_event_t*>(uzenet);
+        if ((e->response_type & 0x7f) == fajta_)
+            esemeny(e);
+        return false;
+    }
+
+protected:
+    virtual void esemeny(const xcb_generic_event_t* e) = 0;
+
+private:
+    std::uint8_t fajta_;
+};
+
+// Calls back, queued, when a property of a window changes: one call for the
+// burst of changes one act of the window manager makes.
+class TulajdonsagFigyelo : public XcbFigyelo {
+public:
+    // `ablak` names the window whose property counts; XCB_WINDOW_NONE any.
+    TulajdonsagFigyelo(QObject* kontextus, xcb_window_t ablak, xcb_atom_t nev, std::function<void(xcb_window_t)> valtozott)
+        : XcbFigyelo(kontextus, XCB_PROPERTY_NOTIFY), ablak_(ablak), nev_(nev), valtozott_(std::move(valtozott))
+    {
+    }
+
+protected:
+    void esemeny(const xcb_generic_event_t* e) override
+    {
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         if (p->atom != nev_ || (ablak_ != XCB_WINDOW_NONE && p->window != ablak_))
-            return false;
+            return;
         // Called once Qt has handled the event itself (it reads the
         // property anew when asked next).
         if (varva_.insert(p->window).second)
@@ -646,7 +668,6 @@ public:
                 varva_.erase(w);
                 valtozott_(w);
             });
-        return false;
     }
 
 private:
@@ -685,29 +706,20 @@ namespace {
 
 // Calls back, queued, when the window manager offers one of the program's
 // windows the keyboard (the ICCCM's WM_TAKE_FOCUS message).
-class FokuszFigyelo : public QObject, public QAbstractNativeEventFilter {
+class FokuszFigyelo : public XcbFigyelo {
 public:
     FokuszFigyelo(QObject* kontextus, xcb_atom_t protokollok, xcb_atom_t fokusz, std::function<void(QWindow*)> ajanlat)
-        : QObject(kontextus), protokollok_(protokollok), fokusz_(fokusz), ajanlat_(std::move(ajanlat))
+        : XcbFigyelo(kontextus, XCB_CLIENT_MESSAGE), protokollok_(protokollok), fokusz_(fokusz),
+          ajanlat_(std::move(ajanlat))
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~FokuszFigyelo() override
-    {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->removeNativeEventFilter(this);
     }
 
-    bool nativeEventFilter(const QByteArray& tipus, void* uzenet, qintptr*) override
+protected:
+    void esemeny(const xcb_generic_event_t* e) override
     {
-        if (tipus != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(uzenet);
-        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
-            return false;
-        const auto* m = static_cast<const xcb_client_message_event_t*>(uzenet);
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
         if (m->format != 32 || m->type != protokollok_ || m->data.data32[0] != fokusz_)
-            return false;
+            return;
         QTimer::singleShot(0, this, [this, w = m->window] {
             for (QWindow* a : QGuiApplication::allWindows())
                 if (a->handle() && static_cast<xcb_window_t>(a->winId()) == w) {
@@ -715,7 +727,6 @@ public:
                     return;
                 }
         });
-        return false;
     }
 
 private:
