@@ -41,6 +41,9 @@ constexpr qint64 kFrissMegjelenes = 1500;
 // may still answer: a frame that comes later, or otherwise than asked, is
 // its user's doing.
 constexpr qint64 kValaszIdo = 1500;
+// How often a window the window manager placed elsewhere as it mapped it
+// asks again for its place.
+constexpr int kUjraKeresek = 2;
 
 qint64 monotonMs()
 {
@@ -51,6 +54,10 @@ qint64 monotonMs()
     }();
     return ora.elapsed();
 }
+
+// A pixel of the scale's rounding apart: the same.
+bool kozel(int x, int y) { return std::abs(x - y) <= 1; }
+bool kozeli(QPoint a, QPoint b) { return kozel(a.x(), b.x()) && kozel(a.y(), b.y()); }
 
 Teglalap teglalap(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -345,6 +352,7 @@ void AblakElhelyezes::keresFeljegyzes(Allapot& a, const QRect& kliens)
         a.Keresek.clear();
     a.KeresIdo = most;
     a.Keresek.push_back(kliens);
+    a.KertHely = kliens.topLeft();
 }
 
 void AblakElhelyezes::kivantMeret(QWidget* w, QSize meret)
@@ -393,6 +401,16 @@ void AblakElhelyezes::idegenValtozas(QWidget* w, QEvent* e)
             kivantRogzites(w, QRect(keret.topLeft(), a.KivantKeret ? a.KivantKeret->Hely.size() : keret.size()));
         else if (e->type() == QEvent::Resize && !valasz)
             kivantMeret(w, keret.size());
+        return;
+    }
+    // The window manager's first word on a window the program shows is
+    // where it placed it as it mapped it, however late it comes: no user has
+    // moved it yet. A place other than the one asked for is a rule of the
+    // window manager's own, and the place is asked for again while the
+    // window is framed.
+    if (e->type() == QEvent::Move && std::exchange(a.Mapolas, false)) {
+        if (a.KertHely && !kozeli(w->geometry().topLeft(), *a.KertHely))
+            a.Athelyezve = kUjraKeresek;
         return;
     }
     // The window manager's answer to what the program asked (a frame it
@@ -825,6 +843,8 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
     if (monotonMs() - a.TervIdo > kKeretezesIdo ||
         (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         a.Terv.reset();
+        a.Mapolas = false;
+        a.Athelyezve = 0;
         return;
     }
     // The window manager has framed the window otherwise than it was
@@ -836,6 +856,19 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
         return;
     ablakKeret_ = m;
     if (a.TervKeret == m) {
+        // Put elsewhere by the window manager's own rule as it was mapped:
+        // it asks again for the place it asked for. A window manager that
+        // keeps it there is asked no more, and the window stays as it put it.
+        if (helyIs && a.Athelyezve > 0 && a.KertHely) {
+            if (!kozeli(w->geometry().topLeft(), *a.KertHely)) {
+                --a.Athelyezve;
+                const QPoint hova = *a.KertHely;
+                keresFeljegyzes(a, QRect(hova, w->size()));
+                platform::KliensHelyKerese(w->windowHandle(), hova);
+                return;
+            }
+            a.Athelyezve = 0;
+        }
         // A window manager may let a move go by while it maps the window,
         // and the window keeps the place it asked for: it asks again.
         if (helyIs)
@@ -915,8 +948,6 @@ bool AblakElhelyezes::foablakAllando() const
     const std::optional<platform::SzerverAllas> a = platform::SzerverAllasa(foablak_->windowHandle());
     if (!a)
         return true;
-    // A pixel of the scale's rounding apart.
-    const auto kozel = [](int x, int y) { return std::abs(x - y) <= 1; };
     const QRect g = foablak_->geometry();
     if (!kozel(g.left(), a->Kliens.left()) || !kozel(g.top(), a->Kliens.top()) ||
         !kozel(g.width(), a->Kliens.width()) || !kozel(g.height(), a->Kliens.height()))
@@ -1500,6 +1531,11 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         const int w = std::min({CimSzelesseg(ablak->windowTitle()), ablak->maximumWidth(), MunkaTerulet().width()});
         if (w > ablak->width())
             ablak->resize(w, ablak->height());
+    }
+    // Showing now: the window manager has yet to map it and tell its place.
+    if (const QWindow* h = ablak->windowHandle(); !h || !h->isExposed()) {
+        allapot(ablak).Mapolas = true;
+        allapot(ablak).Athelyezve = 0;
     }
     const bool ujraMutatva = allapot(ablak).Rejtve;
     if (ablak->isVisible())

@@ -166,6 +166,14 @@ private:
         // that differs, is no move of its user's.
         qint64 KeresIdo = -1000000;
         std::vector<QRect> Keresek;
+        // Where the program last asked its client area to stand. Shown by
+        // the program, the window manager has not told its place yet
+        // (`Mapolas`); where it told another place than the one asked for, a
+        // rule of its own put it there as it mapped it, and the place is asked
+        // for again (`Athelyezve` times more) while the window is framed.
+        std::optional<QPoint> KertHely;
+        bool Mapolas = false;
+        int Athelyezve = 0;
         // When the follow last moved or sized it: what its own code does
         // to it in the moments after (a layout for the room it got) is its
         // answer to the follow, not what it wants.

@@ -3500,6 +3500,65 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, InfoSzelvenyTest,
                                            Kepernyo{8, 1600, 1000, Ablakkezelo::Xfwm4}),
                          nev);
 
+// A window manager that places the tickets by a rule of its own as it maps
+// them (a kwin rule that ignores the place a window asks for as it maps it,
+// as a busy kwin now and then does without one): the draws ticket still
+// comes right beside its list, at every opening, and off the variation
+// list's numbers.
+class SajatElhelyezesTest : public TippekNelkulTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mappa_.isValid());
+        QDir().mkpath(mappa_.filePath(QStringLiteral("config")));
+        QFile f(mappa_.filePath(QStringLiteral("config/kwinrulesrc")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\ncount=1\nrules=1\n\n[1]\nDescription=tickets\n"
+                "title=(szelv\xc3\xa9nye|sz\xc3\xa1msora)$\ntitlematch=3\n"
+                "ignoregeometry=true\nignoregeometryrule=3\nwmclassmatch=0\n");
+        f.close();
+        TippekNelkulTest::SetUp();
+    }
+};
+
+TEST_P(SajatElhelyezesTest, TheDrawsTicketComesBesideItsListWhereverTheWindowManagerPutIt)
+{
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    AllandoKeretek();
+    for (int i = 1; i <= 2; ++i) {
+        const std::string mikor = "opening " + std::to_string(i);
+        SCOPED_TRACE(mikor);
+        ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HSz")));
+        std::map<QString, QRect> k = AllandoKeretek();
+        Kep(mikor);
+        // Right beside its list, left or right of it, as the program places it.
+        const QRect hsz = k[QStringLiteral("HSz")];
+        const QRect lista = k[QStringLiteral("HuzLista")];
+        const int hezag = hsz.left() > lista.right() ? hsz.left() - lista.right() : lista.left() - hsz.right();
+        EXPECT_TRUE(hezag > 0 && hezag <= 30 && hsz.top() <= lista.bottom() && lista.top() <= hsz.bottom())
+            << "the draws ticket at " << teglalap(hsz) << " is not beside its list at " << teglalap(lista);
+        if (const std::optional<QRect> o = Tegla(QStringLiteral("OSZLOP BontLista 0"))) {
+            EXPECT_FALSE(o->intersects(hsz)) << "the draws ticket at " << teglalap(hsz)
+                                             << " lies over the variation list's numbers at " << teglalap(*o);
+        }
+        SajatSzelvenyeMellett(QStringLiteral("HuzLista"), QStringLiteral("HSz"), mikor);
+        AsztalSzabalyok("draws list");
+        const std::optional<ProgramAblak> huzLista = Ablak(QStringLiteral("HuzLista"));
+        ASSERT_TRUE(huzLista);
+        x_->BezarasKerese(huzLista->Id);
+        ASSERT_TRUE(varj([&] { return !Ablak(QStringLiteral("HuzLista")) && !Ablak(QStringLiteral("HSz")); }, 5000))
+            << "the draws list did not close";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, SajatElhelyezesTest,
+                         ::testing::Values(Kepernyo{8, 1600, 1000, Ablakkezelo::Kwin},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
+                         nev);
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KesoBillentyuzetTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}), nev);
 // The conditions list wider than the screen, opened from a variation named
