@@ -3411,6 +3411,17 @@ protected:
         QFile::remove(konyvtar_ + QStringLiteral("/Dat/Online.odb"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_ONLINE_ODB), konyvtar_ + QStringLiteral("/Dat/Online.odb")));
     }
+
+    // Such a start with the variation named on the command line, its list
+    // and ticket standing.
+    void ValtozattalInditas()
+    {
+        const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+        ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
+        ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+        ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+        AllandoKeretek();
+    }
 };
 
 TEST_P(TippekNelkulTest, TheMainTicketStandsOverTheMainWindowAfterTheStart)
@@ -3474,11 +3485,7 @@ class InfoSzelvenyTest : public TippekNelkulTest {};
 
 TEST_P(InfoSzelvenyTest, TheInformationLeavesTheDrawsTicketInSight)
 {
-    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
-    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
-    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
-    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(ValtozattalInditas());
     ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("Listzs3"), QStringLiteral("HSz")));
     AllandoKeretek();
     ASSERT_NO_FATAL_FAILURE(Megnyitas(QStringLiteral("InfoGomb"), QStringLiteral("Info")));
@@ -3523,11 +3530,7 @@ protected:
 
 TEST_P(SajatElhelyezesTest, TheDrawsTicketComesBesideItsListWhereverTheWindowManagerPutIt)
 {
-    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
-    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
-    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
-    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
-    AllandoKeretek();
+    ASSERT_NO_FATAL_FAILURE(ValtozattalInditas());
     for (int i = 1; i <= 2; ++i) {
         const std::string mikor = "opening " + std::to_string(i);
         SCOPED_TRACE(mikor);
