@@ -884,13 +884,18 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
         return;
     }
     a.TervKeret = m;
-    varas(Varas::KeretIgazitas, w, [this, w, terv = *a.Terv, m] { keretIgazitas(w, terv, m); });
+    varas(Varas::KeretIgazitas, w, [this, w, m] { keretIgazitas(w, m); });
 }
 
-void AblakElhelyezes::keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m)
+void AblakElhelyezes::keretIgazitas(QWidget* w, const QMargins& m)
 {
-    if (!w->isVisible() || sajatKeret(w) != m)
+    // By the plan that stands now: placed again meanwhile (its main window
+    // framed and put elsewhere), it goes where the last placement put it,
+    // never back where an earlier one did.
+    const Allapot* a = talal(w);
+    if (!w->isVisible() || sajatKeret(w) != m || !a || !a->Terv)
         return;
+    const QRect terv = *a->Terv;
     // A window the rules placed as it opened is placed again by them, now
     // with the frame it really got: it stands as it would had the frame
     // been known (a variation opened at start-up as one opened later).

@@ -199,9 +199,9 @@ private:
     // it is fitted on the work area and the windows placed by its measures
     // before are placed by the true ones.
     void foablakKeretezes();
-    // A window framed otherwise than planned: its frame where the plan put
-    // it (`terv`), on the area, its client area within the frame `m`.
-    void keretIgazitas(QWidget* w, const QRect& terv, const QMargins& m);
+    // A window framed otherwise than planned: its frame where its plan now
+    // puts it, on the area, its client area within the frame `m`.
+    void keretIgazitas(QWidget* w, const QMargins& m);
     QMargins keret(const QWidget* ablak) const;
     // The window came in front of the program's others.
     void elolJott(QWidget* w);

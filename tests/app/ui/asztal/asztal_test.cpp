@@ -3562,6 +3562,40 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, SajatElhelyezesTest,
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Kwin}),
                          nev);
 
+// The main window kept at a place where, at a large text size, it does not
+// fit the screen: the window manager moves it as it maps it, and the main
+// ticket, placed by the place asked for, comes with it under its left edge.
+class AthelyezettFoablakTest : public TippekNelkulTest {};
+
+TEST_P(AthelyezettFoablakTest, TheMainTicketStandsUnderTheMainWindowTheWindowManagerMoved)
+{
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
+    QFile f(konyvtar_ + QStringLiteral("/kavarex.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString ini = QString::fromUtf8(f.readAll());
+    f.close();
+    ini.replace(QRegularExpression(QStringLiteral("\nFL=\\d+")), QStringLiteral("\nFL=150"))
+        .replace(QRegularExpression(QStringLiteral("\nFT=\\d+")), QStringLiteral("\nFT=60"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ini.toUtf8());
+    f.close();
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
+    ASSERT_TRUE(Megjelenik(QStringLiteral("FSz")));
+    std::map<QString, QRect> k = AllandoKeretek();
+    Kep("started");
+    const QRect fo = k[QStringLiteral("Foablak")];
+    ASSERT_NE(fo.left(), 150) << "the window manager left the main window where it was asked";
+    EXPECT_NEAR(k[QStringLiteral("FSz")].left(), fo.left() + 20, 2)
+        << "the main ticket at " << teglalap(k[QStringLiteral("FSz")]) << ", the main window at " << teglalap(fo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, AthelyezettFoablakTest,
+                         ::testing::Values(Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
+                                           Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
+                         nev);
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KesoBillentyuzetTest,
                          ::testing::Values(Kepernyo{20, 1366, 768}, Kepernyo{8, 1600, 1000}), nev);
 // The conditions list wider than the screen, opened from a variation named
