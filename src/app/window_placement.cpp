@@ -153,6 +153,19 @@ AblakFajta AblakFajtaNevbol(const std::string& n)
     return AblakFajta::Egyeb;
 }
 
+bool SzelvenyFajta(AblakFajta a)
+{
+    switch (a) {
+    case AblakFajta::Foszelveny:
+    case AblakFajta::BontSzelveny:
+    case AblakFajta::BontEllSzelveny:
+    case AblakFajta::HuzSzelveny:
+    case AblakFajta::HuzKeresSzelveny:
+    case AblakFajta::HuzBeSzelveny: return true;
+    default: return false;
+    }
+}
+
 std::vector<AblakFajta> AblakTarsai(AblakFajta a)
 {
     switch (a) {
@@ -450,9 +463,7 @@ std::vector<Akadaly> akadalyok(const ElhelyezesiKep& k, AblakFajta a = AblakFajt
     // lies over another ticket as before, rather than over the buttons of
     // a list it does not belong to.
     const std::vector<AblakFajta> tarsai = AblakTarsai(a);
-    const bool szelveny = a == AblakFajta::Foszelveny || a == AblakFajta::BontSzelveny ||
-                          a == AblakFajta::BontEllSzelveny || a == AblakFajta::HuzSzelveny ||
-                          a == AblakFajta::HuzKeresSzelveny || a == AblakFajta::HuzBeSzelveny;
+    const bool szelveny = SzelvenyFajta(a);
     // The band is all menus and commands: buttons, every part of it.
     std::vector<Akadaly> foglalt{{k.Eszkoztar, 4, {k.Eszkoztar}}};
     for (std::size_t i = 0; i < k.Nyitott.size(); ++i)

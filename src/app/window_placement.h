@@ -37,6 +37,10 @@ enum class AblakFajta {
 
 AblakFajta AblakFajtaNevbol(const std::string& objektumNev);
 
+// A ticket: the main ticket, a list's own ticket, the check, search and
+// draw entry tickets.
+bool SzelvenyFajta(AblakFajta a);
+
 // The windows a window works with, the closest partner first: it is placed
 // beside them.
 std::vector<AblakFajta> AblakTarsai(AblakFajta a);

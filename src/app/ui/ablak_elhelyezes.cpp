@@ -843,8 +843,7 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
     if (monotonMs() - a.TervIdo > kKeretezesIdo ||
         (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         a.Terv.reset();
-        a.Mapolas = false;
-        a.Athelyezve = 0;
+        a.MapolasVarasa(false);
         return;
     }
     // The window manager has framed the window otherwise than it was
@@ -859,7 +858,9 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
         // Put elsewhere by the window manager's own rule as it was mapped:
         // it asks again for the place it asked for. A window manager that
         // keeps it there is asked no more, and the window stays as it put it.
-        if (helyIs && a.Athelyezve > 0 && a.KertHely) {
+        if (!helyIs)
+            return;
+        if (a.Athelyezve > 0 && a.KertHely) {
             if (!kozeli(w->geometry().topLeft(), *a.KertHely)) {
                 --a.Athelyezve;
                 const QPoint hova = *a.KertHely;
@@ -871,16 +872,14 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
         }
         // A window manager may let a move go by while it maps the window,
         // and the window keeps the place it asked for: it asks again.
-        if (helyIs)
-            if (const std::optional<QPoint> valodi = platform::KliensHelye(w->windowHandle());
-                valodi && *valodi != w->geometry().topLeft())
-                platform::KliensHelyKerese(w->windowHandle(), w->geometry().topLeft());
+        if (const std::optional<QPoint> valodi = platform::KliensHelye(w->windowHandle());
+            valodi && *valodi != w->geometry().topLeft())
+            platform::KliensHelyKerese(w->windowHandle(), w->geometry().topLeft());
         // Placed right under the menus and tool bar, it still pokes a few
         // pixels into them: the band grew since (buttons that came with
         // what opened the window), or the frame came otherwise than it was
         // measured while the window opened. It goes under the band.
-        if (helyIs)
-            savAlol(w);
+        savAlol(w);
         return;
     }
     a.TervKeret = m;
@@ -1539,8 +1538,7 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
     }
     // Showing now: the window manager has yet to map it and tell its place.
     if (const QWindow* h = ablak->windowHandle(); !h || !h->isExposed()) {
-        allapot(ablak).Mapolas = true;
-        allapot(ablak).Athelyezve = 0;
+        allapot(ablak).MapolasVarasa(true);
     }
     const bool ujraMutatva = allapot(ablak).Rejtve;
     if (ablak->isVisible())
@@ -1606,9 +1604,9 @@ void AblakElhelyezes::Elhelyez(QWidget* ablak, bool elolrol)
         if (const Allapot* a = talal(w); nyitasAlatt && a && a->Sorszam > sajatSorszam)
             continue;
         NyitottAblak n{AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())), teglalap(KeretTeglalap(w))};
-        // The main ticket is its numbers: all of it is what one clicks. Of
-        // another ticket, its numbers are: a window placed over it leaves
-        // them in sight where that hides no button.
+        // The main ticket is its numbers: all of it is what one clicks.
+        // Another window has its buttons, and another ticket its numbers
+        // beside them, kept in sight after the buttons.
         n.Gombok = n.Fajta == AblakFajta::Foszelveny ? std::vector<Teglalap>{n.Hely} : gombok(w);
         if (n.Fajta != AblakFajta::Foszelveny)
             n.Szamok = szamRacs(w);

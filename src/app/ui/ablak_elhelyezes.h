@@ -174,6 +174,13 @@ private:
         std::optional<QPoint> KertHely;
         bool Mapolas = false;
         int Athelyezve = 0;
+        // Shown anew (`varja`: still to be mapped) or framed: nothing asked
+        // again for an earlier mapping.
+        void MapolasVarasa(bool varja)
+        {
+            Mapolas = varja;
+            Athelyezve = 0;
+        }
         // When the follow last moved or sized it: what its own code does
         // to it in the moments after (a layout for the room it got) is its
         // answer to the follow, not what it wants.

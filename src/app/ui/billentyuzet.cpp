@@ -33,17 +33,7 @@ constexpr char kBillentyuCel[] = "kvxBillentyuCel";
 // they open, and a ticket a list shows beside itself never takes it.
 bool szelveny(const QWidget* w)
 {
-    switch (AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName()))) {
-    case AblakFajta::Foszelveny:
-    case AblakFajta::BontSzelveny:
-    case AblakFajta::BontEllSzelveny:
-    case AblakFajta::HuzSzelveny:
-    case AblakFajta::HuzKeresSzelveny:
-    case AblakFajta::HuzBeSzelveny:
-        return true;
-    default:
-        return false;
-    }
+    return SzelvenyFajta(AblakFajtaNevbol(kvx::UtvonalBajtok(w->objectName())));
 }
 
 bool modalis(const QWidget* w)

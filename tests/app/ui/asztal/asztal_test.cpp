@@ -3395,21 +3395,26 @@ protected:
     void TippekNelkul(const QString& allomany)
     {
         ASSERT_NO_FATAL_FAILURE(MentesEsKilepes(allomany));
-        const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QByteArray szoveg = f.readAll();
-        f.close();
-        ASSERT_TRUE(szoveg.contains("\nHint=1")) << szoveg.constData();
-        szoveg.replace("\nHint=1", "\nHint=0");
-        szoveg = QString::fromUtf8(szoveg)
-                     .replace(QRegularExpression(QStringLiteral("\n(HI\\d+)=1")), QStringLiteral("\n\\1=0"))
-                     .toUtf8();
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(szoveg), szoveg.size());
-        f.close();
+        ASSERT_NO_FATAL_FAILURE(IniSzerkesztes([](QString& szoveg) {
+            ASSERT_TRUE(szoveg.contains(QStringLiteral("\nHint=1"))) << szoveg.toStdString();
+            szoveg.replace(QStringLiteral("\nHint=1"), QStringLiteral("\nHint=0"))
+                .replace(QRegularExpression(QStringLiteral("\n(HI\\d+)=1")), QStringLiteral("\n\\1=0"));
+        }));
         QFile::remove(konyvtar_ + QStringLiteral("/Dat/Online.odb"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KAVAREX_ONLINE_ODB), konyvtar_ + QStringLiteral("/Dat/Online.odb")));
+    }
+
+    // The settings file as `szerkesztes` leaves its text.
+    void IniSzerkesztes(const std::function<void(QString&)>& szerkesztes)
+    {
+        QFile f(konyvtar_ + QStringLiteral("/kavarex.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString szoveg = QString::fromUtf8(f.readAll());
+        f.close();
+        ASSERT_NO_FATAL_FAILURE(szerkesztes(szoveg));
+        const QByteArray uj = szoveg.toUtf8();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(uj), uj.size());
     }
 
     // Such a start with the variation named on the command line, its list
@@ -3571,15 +3576,10 @@ TEST_P(AthelyezettFoablakTest, TheMainTicketStandsUnderTheMainWindowTheWindowMan
 {
     const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
     ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
-    QFile f(konyvtar_ + QStringLiteral("/kavarex.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QString ini = QString::fromUtf8(f.readAll());
-    f.close();
-    ini.replace(QRegularExpression(QStringLiteral("\nFL=\\d+")), QStringLiteral("\nFL=150"))
-        .replace(QRegularExpression(QStringLiteral("\nFT=\\d+")), QStringLiteral("\nFT=60"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(ini.toUtf8());
-    f.close();
+    ASSERT_NO_FATAL_FAILURE(IniSzerkesztes([](QString& ini) {
+        ini.replace(QRegularExpression(QStringLiteral("\nFL=\\d+")), QStringLiteral("\nFL=150"))
+            .replace(QRegularExpression(QStringLiteral("\nFT=\\d+")), QStringLiteral("\nFT=60"));
+    }));
     ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
     ASSERT_TRUE(Megjelenik(QStringLiteral("BontLista")));
     ASSERT_TRUE(Megjelenik(QStringLiteral("FSz")));
