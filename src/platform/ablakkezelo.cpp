@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace kvx::platform {
 
@@ -220,15 +221,21 @@ std::optional<QMargins> VartKeret(QWindow* ablak)
     return std::nullopt;
 }
 
-void KliensHelyKerese(QWindow* ablak, const QPoint& hely)
+void KliensHelyKerese(QWindow* ablak, const QPoint& hely, std::optional<QSize> meret)
 {
     xcb_connection_t* c = x11Kapcsolat();
     if (!c || !ablak || !ablak->handle())
         return;
     const QPoint p = sajatEszkoz(ablak, hely).toPoint();
-    const uint32_t ertekek[] = {static_cast<uint32_t>(p.x()), static_cast<uint32_t>(p.y())};
-    xcb_configure_window(c, static_cast<xcb_window_t>(ablak->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                         ertekek);
+    uint16_t mit = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+    std::vector<uint32_t> ertekek{static_cast<uint32_t>(p.x()), static_cast<uint32_t>(p.y())};
+    if (meret) {
+        const QSize m = (QSizeF(*meret) * (ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0)).toSize();
+        mit |= XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+        ertekek.push_back(static_cast<uint32_t>(std::max(1, m.width())));
+        ertekek.push_back(static_cast<uint32_t>(std::max(1, m.height())));
+    }
+    xcb_configure_window(c, static_cast<xcb_window_t>(ablak->winId()), mit, ertekek.data());
     xcb_flush(c);
 }
 
@@ -815,37 +822,72 @@ std::optional<SzerverAllas> SzerverAllasa(QWindow* ablak)
     return a;
 }
 
+namespace {
+
+// The window's maximisation by the window manager, vertical and horizontal,
+// as its _NET_WM_STATE has it.
+std::optional<std::pair<bool, bool>> maximalas(xcb_connection_t* c, xcb_window_t w, xcb_atom_t allapot,
+                                               xcb_atom_t fuggoleges, xcb_atom_t vizszintes)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, allapot, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (!r)
+        return std::nullopt;
+    const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+    const int n = r->format == 32 ? xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)) : 0;
+    const std::pair<bool, bool> ki{std::find(a, a + n, fuggoleges) != a + n, std::find(a, a + n, vizszintes) != a + n};
+    std::free(r);
+    return ki;
+}
+
+struct FelMaximalasAtomok {
+    xcb_atom_t Allapot, Fuggoleges, Vizszintes;
+};
+
+std::optional<FelMaximalasAtomok> felMaximalasAtomok(xcb_connection_t* c)
+{
+    const FelMaximalasAtomok a{atomja(c, "_NET_WM_STATE"), atomja(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                               atomja(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    if (a.Allapot == XCB_ATOM_NONE || a.Fuggoleges == XCB_ATOM_NONE || a.Vizszintes == XCB_ATOM_NONE)
+        return std::nullopt;
+    return a;
+}
+
+// Maximised in one direction only.
+bool felMaximalt(xcb_connection_t* c, xcb_window_t w, const FelMaximalasAtomok& a)
+{
+    const std::optional<std::pair<bool, bool>> m = maximalas(c, w, a.Allapot, a.Fuggoleges, a.Vizszintes);
+    return m && m->first != m->second;
+}
+
+}  // namespace
+
+bool FelMaximalt(QWindow* ablak)
+{
+    xcb_connection_t* c = x11Kapcsolat();
+    if (!c || !ablak || !ablak->handle())
+        return false;
+    const std::optional<FelMaximalasAtomok> a = felMaximalasAtomok(c);
+    return a && felMaximalt(c, static_cast<xcb_window_t>(ablak->winId()), *a);
+}
+
 bool FelMaximalasFeloldasa(QWindow* ablak)
 {
     xcb_connection_t* c = x11Kapcsolat();
     if (!c || !ablak || !ablak->handle())
         return false;
-    const auto atom = [c](const char* n) { return atomja(c, n); };
-    const xcb_atom_t allapot = atom("_NET_WM_STATE");
-    const xcb_atom_t fuggoleges = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-    const xcb_atom_t vizszintes = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-    if (allapot == XCB_ATOM_NONE || fuggoleges == XCB_ATOM_NONE || vizszintes == XCB_ATOM_NONE)
-        return false;
+    const std::optional<FelMaximalasAtomok> a = felMaximalasAtomok(c);
     const auto w = static_cast<xcb_window_t>(ablak->winId());
-    bool f = false, v = false;
-    if (xcb_get_property_reply_t* r =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, allapot, XCB_ATOM_ATOM, 0, 64), nullptr)) {
-        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-        const int n = r->format == 32 ? xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)) : 0;
-        f = std::find(a, a + n, fuggoleges) != a + n;
-        v = std::find(a, a + n, vizszintes) != a + n;
-        std::free(r);
-    }
-    if (f == v)
+    if (!a || !felMaximalt(c, w, *a))
         return false;
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = w;
-    e.type = allapot;
+    e.type = a->Allapot;
     e.data.data32[0] = 0;  // remove
-    e.data.data32[1] = fuggoleges;
-    e.data.data32[2] = vizszintes;
+    e.data.data32[1] = a->Fuggoleges;
+    e.data.data32[2] = a->Vizszintes;
     e.data.data32[3] = 1;  // from an application
     const xcb_window_t gyoker = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, gyoker, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,

@@ -58,9 +58,9 @@ QPoint EszkozHely(const QWindow* ablak, const QPoint& logikai);
 std::optional<QPoint> KliensHelye(QWindow* ablak);
 
 // Asks the window manager again to put the client area at `hely` (logical
-// pixels, as Qt counts the window's place): one may let a move go by while
-// it maps the window.
-void KliensHelyKerese(QWindow* ablak, const QPoint& hely);
+// pixels, as Qt counts the window's place), and where given, to make it
+// `meret` large: one may let a move go by while it maps the window.
+void KliensHelyKerese(QWindow* ablak, const QPoint& hely, std::optional<QSize> meret = std::nullopt);
 
 // Whether the window manager stacks the window under the other one (read
 // from the X server's own order); nothing off X11.
@@ -127,6 +127,9 @@ std::optional<QMargins> VartKeret(QWindow* ablak);
 // window manager keeps that side's size whatever the program asks. True
 // where it asked; false off X11 or where the window has no such state.
 bool FelMaximalasFeloldasa(QWindow* ablak);
+// Whether the window manager holds the window maximised in one direction
+// only; false off X11.
+bool FelMaximalt(QWindow* ablak);
 
 // Whether a mouse button is held down on the X server's pointer (the user
 // is dragging something, perhaps a window by its title bar); false off X11.

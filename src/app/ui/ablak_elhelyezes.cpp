@@ -405,11 +405,13 @@ void AblakElhelyezes::idegenValtozas(QWidget* w, QEvent* e)
     }
     // The window manager's first word on a window the program shows is
     // where it placed it as it mapped it, however late it comes: no user has
-    // moved it yet. A place other than the one asked for is a rule of the
-    // window manager's own, and the place is asked for again while the
-    // window is framed.
+    // moved it yet. A place other than the one asked for, or a maximisation
+    // one way (kwin's, for a window that came as tall as the area), is a
+    // rule of the window manager's own, and the place is asked for again
+    // while the window is framed.
     if (e->type() == QEvent::Move && std::exchange(a.Mapolas, false)) {
-        if (a.KertHely && !kozeli(w->geometry().topLeft(), *a.KertHely))
+        if ((a.KertHely && !kozeli(w->geometry().topLeft(), *a.KertHely)) ||
+            platform::FelMaximalt(w->windowHandle()))
             a.Athelyezve = kUjraKeresek;
         return;
     }
@@ -750,8 +752,8 @@ bool AblakElhelyezes::eventFilter(QObject* o, QEvent* e)
         // content arrived, a longer text) comes back on the area, as little
         // moved as it can be: not one its main window took partly off the
         // screen with it, nor on the window manager's word.
-        if (helye && w->isVisible() && !a->Mozgatas && !e->spontaneous() && !AblakTerulet().contains(KeretTeglalap(w)) &&
-            MunkaTerulet().contains(KeretTeglalap(foablak_)))
+        if (helye && w->isVisible() && !a->Mozgatas && !e->spontaneous() && !platform::GeometriaEgyeztetes() &&
+            !AblakTerulet().contains(KeretTeglalap(w)) && MunkaTerulet().contains(KeretTeglalap(foablak_)))
             QTimer::singleShot(0, w, [this, w] {
                 const Allapot* x = talal(w);
                 if (w->isVisible() && !(x && x->Rejtve))
@@ -861,11 +863,17 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
         if (!helyIs)
             return;
         if (a.Athelyezve > 0 && a.KertHely) {
-            if (!kozeli(w->geometry().topLeft(), *a.KertHely)) {
+            // The window manager's maximisation is let go of first: under
+            // it, it keeps that side's size and place whatever is asked. It
+            // gives the window a size of its own then: the planned one is
+            // asked with the place.
+            const bool felMax = platform::FelMaximalasFeloldasa(w->windowHandle());
+            if (felMax || !kozeli(w->geometry().topLeft(), *a.KertHely)) {
                 --a.Athelyezve;
-                const QPoint hova = *a.KertHely;
-                keresFeljegyzes(a, QRect(hova, w->size()));
-                platform::KliensHelyKerese(w->windowHandle(), hova);
+                const QRect hova(*a.KertHely, felMax ? tervMerete(w, *a.Terv, m) : w->size());
+                keresFeljegyzes(a, hova);
+                platform::KliensHelyKerese(w->windowHandle(), hova.topLeft(),
+                                           felMax ? std::optional<QSize>(hova.size()) : std::nullopt);
                 return;
             }
             a.Athelyezve = 0;
@@ -886,6 +894,11 @@ void AblakElhelyezes::keretEllenorzes(QWidget* w, bool helyIs)
     varas(Varas::KeretIgazitas, w, [this, w, m] { keretIgazitas(w, m); });
 }
 
+QSize AblakElhelyezes::tervMerete(const QWidget* w, const QRect& terv, const QMargins& m) const
+{
+    return terv.size().shrunkBy(m).boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+}
+
 void AblakElhelyezes::keretIgazitas(QWidget* w, const QMargins& m)
 {
     // By the plan that stands now: placed again meanwhile (its main window
@@ -903,8 +916,7 @@ void AblakElhelyezes::keretIgazitas(QWidget* w, const QMargins& m)
         return;
     }
     teruletreSzukites(w);
-    const QSize meret =
-        terv.size().shrunkBy(m).boundedTo(LegnagyobbMeret(w)).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    const QSize meret = tervMerete(w, terv, m);
     const QRect terulet = AblakTerulet();
     const QSize keret = meret.grownBy(m);
     const QPoint sarok = teruletre(terv.topLeft(), keret, terulet);

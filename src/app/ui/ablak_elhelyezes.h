@@ -208,6 +208,8 @@ private:
     void foablakKeretezes();
     // A window framed otherwise than planned: its frame where its plan now
     // puts it, on the area, its client area within the frame `m`.
+    // The client size a planned frame gives the window, as it may take it.
+    QSize tervMerete(const QWidget* w, const QRect& terv, const QMargins& m) const;
     void keretIgazitas(QWidget* w, const QMargins& m);
     QMargins keret(const QWidget* ablak) const;
     // The window came in front of the program's others.

@@ -3304,6 +3304,26 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, MerevTest, ::testing::Values(Kepernyo{8, 160
 // names it) places its windows as Fájl → Megnyitás places them.
 class ParancssorTest : public AsztalTest {
 protected:
+    int Keresek() { return Kerdes(QStringLiteral("KERESEK")).split(' ').value(1).toInt(); }
+
+    // For 10 s: no box, and no move or resize asked for (a reaction that
+    // feeds itself asks again and again).
+    void Nyugalom(const std::string& mikor)
+    {
+        SCOPED_TRACE(mikor);
+        const int keresek = Keresek();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (const std::optional<ProgramAblak> d = Modalis()) {
+                ADD_FAILURE() << "a box came: " << Kerdes(QStringLiteral("UZENET")).toStdString();
+                return;
+            }
+            QThread::msleep(250);
+        }
+        EXPECT_EQ(Keresek(), keresek) << "the program moved or sized its windows itself";
+    }
+
     // The frames of the variation's list and ticket once they stand.
     std::map<QString, QRect> ListaEsSzelveny(const char* hogyan)
     {
@@ -3591,6 +3611,27 @@ TEST_P(AthelyezettFoablakTest, TheMainTicketStandsUnderTheMainWindowTheWindowMan
         << "the main ticket at " << teglalap(k[QStringLiteral("FSz")]) << ", the main window at " << teglalap(fo);
 }
 
+// Kept in the middle of the screen at a size it has outgrown at this text
+// size: the variation's windows come before the window manager has framed
+// any window, sized to the whole area (kwin then holds them maximised one
+// way, over the main window's band). They stand under the band, the program
+// knows where, and it asks nothing more once they stand.
+TEST_P(AthelyezettFoablakTest, TheVariationsWindowsStandUnderTheBandOfAMainWindowThatNoLongerFits)
+{
+    const QString allomany = konyvtar_ + QStringLiteral("/Lotto/Otos/x.top");
+    ASSERT_NO_FATAL_FAILURE(TippekNelkul(allomany));
+    ASSERT_NO_FATAL_FAILURE(IniSzerkesztes([](QString& ini) {
+        for (const auto& [kulcs, ertek] : {std::pair{"FL", 273}, {"FT", 154}, {"FW", 820}, {"FH", 460}})
+            ini.replace(QRegularExpression(QStringLiteral("\n%1=\\d+").arg(QLatin1String(kulcs))),
+                        QStringLiteral("\n%1=%2").arg(QLatin1String(kulcs)).arg(ertek));
+    }));
+    ASSERT_NO_FATAL_FAILURE(Inditas(QStringList{allomany}));
+    ListaEsSzelveny("started");
+    Kep("started");
+    KeretekEgyeznek("started");
+    Nyugalom("once they stand");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kepernyok, AthelyezettFoablakTest,
                          ::testing::Values(Kepernyo{20, 1366, 768, Ablakkezelo::Kwin},
                                            Kepernyo{20, 1366, 768, Ablakkezelo::Metacity}),
@@ -3602,28 +3643,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, KesoBillentyuzetTest,
 // on the command line: its size is asked about as it opens, and a minimise
 // and restore of the main window leaves it be: no question, no move or
 // resize the program asks for, and the program idle.
-class FeltetelListaTest : public ParancssorTest {
-protected:
-    int Keresek() { return Kerdes(QStringLiteral("KERESEK")).split(' ').value(1).toInt(); }
-
-    // For 10 s: no box, and no move or resize asked for (a reaction that
-    // feeds itself asks again and again).
-    void Nyugalom(const std::string& mikor)
-    {
-        SCOPED_TRACE(mikor);
-        const int keresek = Keresek();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (const std::optional<ProgramAblak> d = Modalis()) {
-                ADD_FAILURE() << "a box came: " << Kerdes(QStringLiteral("UZENET")).toStdString();
-                return;
-            }
-            QThread::msleep(250);
-        }
-        EXPECT_EQ(Keresek(), keresek) << "the program moved or sized its windows itself";
-    }
-};
+class FeltetelListaTest : public ParancssorTest {};
 
 TEST_P(FeltetelListaTest, ARestoreAsksNothingAndMovesNothing)
 {
