@@ -123,13 +123,22 @@ QRect munkaTer(QWidget* w)
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// A box centred on its owner (or the work area), with its frame wholly on
-// the work area.
+// A box at start-up, before the main window is on the screen: its owner
+// has no place of its own yet (the main window), or stands where the main
+// window has yet to come (the main ticket).
+bool indulasiDoboz(const QWidget* szulo)
+{
+    const QWidget* fo = g_uzenetekAllapot.Tulajdonos;
+    return szulo && (!szulo->isVisible() || (fo && !fo->isVisible()));
+}
+
+// A box centred on its owner (or the work area, a box at start-up too),
+// with its frame wholly on the work area.
 void dobozHelyre(QDialog& dlg, QWidget* szulo, const QRect& ter)
 {
     const AblakElhelyezes* e = szulo ? AblakElhelyezes::Keres(szulo) : nullptr;
     const QMargins m = e ? e->Keret(&dlg) : QMargins();
-    const QRect kozep = szulo ? KeretTeglalap(szulo) : ter;
+    const QRect kozep = szulo && !indulasiDoboz(szulo) ? KeretTeglalap(szulo) : ter;
     const QSize keret = dlg.size().grownBy(m);
     const int x = std::clamp(kozep.left() + (kozep.width() - keret.width()) / 2, ter.left(),
                              std::max(ter.left(), ter.right() + 1 - keret.width()));
@@ -166,6 +175,11 @@ int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
     if (auto* racs = qobject_cast<QGridLayout*>(mb.layout()))
         racs->addItem(new QSpacerItem(CimSzelesseg(mb.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                       racs->rowCount(), 0, 1, racs->columnCount());
+    // Qt centres it on its owner, which at start-up is not in its place.
+    if (indulasiDoboz(szulo)) {
+        mb.adjustSize();
+        dobozHelyre(mb, szulo, munkaTer(szulo));
+    }
     mb.exec();
     for (auto& [b, e] : eredmenyek)
         if (mb.clickedButton() == b) return e;

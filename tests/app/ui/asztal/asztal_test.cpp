@@ -3697,7 +3697,8 @@ protected:
     // The program started again on a folder by the settings file's name,
     // each of its messages answered with Return once its text is taken
     // down in `uzenetek`: its main window once it stands.
-    std::optional<ProgramAblak> MappaIniInditas(std::vector<std::string>* uzenetek = nullptr)
+    std::optional<ProgramAblak> MappaIniInditas(std::vector<std::string>* uzenetek = nullptr,
+                                                std::vector<QRect>* dobozok = nullptr)
     {
         Leallitas();
         const QString ini = konyvtar_ + QStringLiteral("/kavarex.ini");
@@ -3711,8 +3712,15 @@ protected:
         const bool megjelent = varj([&] {
             if (const std::optional<ProgramAblak> d = Modalis()) {
                 const QByteArray szoveg = Kerdes(QStringLiteral("UZENET"));
-                if (uzenetek && szoveg != "NINCS" && (uzenetek->empty() || uzenetek->back() != szoveg.toStdString()))
+                if (uzenetek && szoveg != "NINCS" && (uzenetek->empty() || uzenetek->back() != szoveg.toStdString())) {
                     uzenetek->push_back(szoveg.toStdString());
+                    // Where the box stands once the window manager has
+                    // framed and placed it.
+                    if (dobozok) {
+                        QThread::msleep(500);
+                        dobozok->push_back(x_->Keret(d->Id));
+                    }
+                }
                 x_->Billentyu(0xff0d);  // Return
             }
             fo = Ablak(QStringLiteral("Foablak"));
@@ -3758,6 +3766,27 @@ TEST_P(OlvashatatlanBeallitasTest, TheMainWindowOpensAsAtAFirstStart)
                         std::abs(k.right() - munka.right()), std::abs(k.bottom() - munka.bottom())}),
               4)
         << "the main window stands at " << teglalap(k) << ", a first start fills the work area " << teglalap(munka);
+}
+
+// The boxes of the start come before the main window is on the screen:
+// they stand in the middle of the work area, not where the main window or
+// the main ticket has yet to come.
+TEST_P(OlvashatatlanBeallitasTest, TheStartUpMessagesStandInTheMiddleOfTheWorkArea)
+{
+    std::vector<std::string> uzenetek;
+    std::vector<QRect> dobozok;
+    ASSERT_TRUE(MappaIniInditas(&uzenetek, &dobozok));
+    const QPoint kozep = x_->MunkaTerulet().center();
+    int beallitasrol = 0;
+    for (std::size_t i = 0; i < dobozok.size(); ++i) {
+        if (uzenetek[i].find("kavarex.ini") == std::string::npos)
+            continue;
+        ++beallitasrol;
+        EXPECT_LE((dobozok[i].center() - kozep).manhattanLength(), 40)
+            << "\"" << uzenetek[i] << "\" stands at " << teglalap(dobozok[i]) << ", the work area's middle is "
+            << kozep.x() << "," << kozep.y();
+    }
+    EXPECT_EQ(beallitasrol, 2) << "the messages: " << ::testing::PrintToString(uzenetek);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, OlvashatatlanBeallitasTest, ::testing::Values(Kepernyo{8, 1600, 1000}), nev);
