@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QGridLayout>
 #include <QPushButton>
@@ -147,11 +148,27 @@ void dobozHelyre(QDialog& dlg, QWidget* szulo, const QRect& ter)
     dlg.setGeometry(QRect(QPoint(x + m.left(), y + m.top()), dlg.size()));
 }
 
+// Qt centres the system-style box on its owner, which at start-up is not
+// in its place: such a box goes to the middle of the work area once it has
+// taken its final size as it shows, before it is on the screen.
+class RendszerDoboz : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (QWidget* szulo = parentWidget(); !e->spontaneous() && indulasiDoboz(szulo))
+            dobozHelyre(*this, szulo, munkaTer(szulo));
+    }
+};
+
 // The system-style box (text size 8).
 int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
 {
-    QMessageBox mb(rendszerIkon(l.Tipus), QString::fromUtf8(l.Cim), megjelenitheto(szoveg),
-                   QMessageBox::NoButton, szulo);
+    RendszerDoboz mb(rendszerIkon(l.Tipus), QString::fromUtf8(l.Cim), megjelenitheto(szoveg),
+                     QMessageBox::NoButton, szulo);
     // The system's box speaks in the system's text size, whatever size the
     // program's windows take: it stands in for the program's own box where
     // that one would not fit the screen.
@@ -175,11 +192,6 @@ int rendszerDoboz(QWidget* szulo, const UzenetLeiras& l, const QString& szoveg)
     if (auto* racs = qobject_cast<QGridLayout*>(mb.layout()))
         racs->addItem(new QSpacerItem(CimSzelesseg(mb.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                       racs->rowCount(), 0, 1, racs->columnCount());
-    // Qt centres it on its owner, which at start-up is not in its place.
-    if (indulasiDoboz(szulo)) {
-        mb.adjustSize();
-        dobozHelyre(mb, szulo, munkaTer(szulo));
-    }
     mb.exec();
     for (auto& [b, e] : eredmenyek)
         if (mb.clickedButton() == b) return e;
