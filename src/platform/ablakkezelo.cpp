@@ -98,11 +98,13 @@ const QScreen* logikaiPontKepernyoje(const QWindow* ablak, const QPoint& logikai
     return ablak->screen();
 }
 
+qreal ablakArany(const QWindow* a) { return a->devicePixelRatio() > 0 ? a->devicePixelRatio() : 1.0; }
+
 qreal arany(const QWindow* ablak, const QScreen* s)
 {
     if (s && s != ablak->screen())
         return s->devicePixelRatio() > 0 ? s->devicePixelRatio() : 1.0;
-    return ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
+    return ablakArany(ablak);
 }
 
 // A point of the window's own place in the server's pixels and back. Qt
@@ -208,7 +210,7 @@ std::optional<QMargins> VartKeret(QWindow* ablak)
             QMargins m;
             if (van) {
                 const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-                const qreal k = ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0;
+                const qreal k = ablakArany(ablak);
                 const auto l = [k](uint32_t x) { return static_cast<int>(std::lround(x / k)); };
                 m = QMargins(l(v[0]), l(v[2]), l(v[1]), l(v[3]));
             }
@@ -230,7 +232,7 @@ void KliensHelyKerese(QWindow* ablak, const QPoint& hely, std::optional<QSize> m
     uint16_t mit = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
     std::vector<uint32_t> ertekek{static_cast<uint32_t>(p.x()), static_cast<uint32_t>(p.y())};
     if (meret) {
-        const QSize m = (QSizeF(*meret) * (ablak->devicePixelRatio() > 0 ? ablak->devicePixelRatio() : 1.0)).toSize();
+        const QSize m = (QSizeF(*meret) * ablakArany(ablak)).toSize();
         mit |= XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
         ertekek.push_back(static_cast<uint32_t>(std::max(1, m.width())));
         ertekek.push_back(static_cast<uint32_t>(std::max(1, m.height())));
@@ -400,7 +402,6 @@ std::optional<QRect> szerverTeglalap(xcb_connection_t* c, xcb_window_t w)
     return r;
 }
 
-qreal ablakArany(const QWindow* a) { return a->devicePixelRatio() > 0 ? a->devicePixelRatio() : 1.0; }
 
 // Qt's idea of the window's client area, in the server's pixels.
 QRect qtTeglalap(const QWindow* a)
@@ -824,22 +825,6 @@ std::optional<SzerverAllas> SzerverAllasa(QWindow* ablak)
 
 namespace {
 
-// The window's maximisation by the window manager, vertical and horizontal,
-// as its _NET_WM_STATE has it.
-std::optional<std::pair<bool, bool>> maximalas(xcb_connection_t* c, xcb_window_t w, xcb_atom_t allapot,
-                                               xcb_atom_t fuggoleges, xcb_atom_t vizszintes)
-{
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, allapot, XCB_ATOM_ATOM, 0, 64), nullptr);
-    if (!r)
-        return std::nullopt;
-    const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-    const int n = r->format == 32 ? xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)) : 0;
-    const std::pair<bool, bool> ki{std::find(a, a + n, fuggoleges) != a + n, std::find(a, a + n, vizszintes) != a + n};
-    std::free(r);
-    return ki;
-}
-
 struct FelMaximalasAtomok {
     xcb_atom_t Allapot, Fuggoleges, Vizszintes;
 };
@@ -853,11 +838,18 @@ std::optional<FelMaximalasAtomok> felMaximalasAtomok(xcb_connection_t* c)
     return a;
 }
 
-// Maximised in one direction only.
+// Maximised in one direction only, as the window's _NET_WM_STATE has it.
 bool felMaximalt(xcb_connection_t* c, xcb_window_t w, const FelMaximalasAtomok& a)
 {
-    const std::optional<std::pair<bool, bool>> m = maximalas(c, w, a.Allapot, a.Fuggoleges, a.Vizszintes);
-    return m && m->first != m->second;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, a.Allapot, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (!r)
+        return false;
+    const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+    const int n = r->format == 32 ? xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)) : 0;
+    const bool fel = (std::find(v, v + n, a.Fuggoleges) != v + n) != (std::find(v, v + n, a.Vizszintes) != v + n);
+    std::free(r);
+    return fel;
 }
 
 }  // namespace

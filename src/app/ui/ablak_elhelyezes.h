@@ -206,10 +206,10 @@ private:
     // it is fitted on the work area and the windows placed by its measures
     // before are placed by the true ones.
     void foablakKeretezes();
-    // A window framed otherwise than planned: its frame where its plan now
-    // puts it, on the area, its client area within the frame `m`.
     // The client size a planned frame gives the window, as it may take it.
     QSize tervMerete(const QWidget* w, const QRect& terv, const QMargins& m) const;
+    // A window framed otherwise than planned: its frame where its plan now
+    // puts it, on the area, its client area within the frame `m`.
     void keretIgazitas(QWidget* w, const QMargins& m);
     QMargins keret(const QWidget* ablak) const;
     // The window came in front of the program's others.
